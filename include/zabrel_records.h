@@ -14,6 +14,7 @@
 #include <string>
 
 #include "ZabrelClientError.h"
+#include "zabrel_vendor.h"
 
 // One device (the persistent part is a row of devices.db).
 struct Zabrel_DeviceInfo
@@ -35,7 +36,7 @@ struct Zabrel_DeviceInfo
     uint32_t LoginType;  // 5: an address with a colon
     int32_t LoginID;     // log-in handle of the device library; 0 or below: not logged in
     uint32_t DeviceType; // default 2
-    uint32_t Vendor;     // 0, 8, 9 our own protocol; 1 ONVIF; 2 and 3 the other vendors
+    uint32_t Vendor;     // protocol value: a ZabrelVendor, asked by the predicates of zabrel_vendor.h
     uint32_t Reserved400;
     uint32_t Reserved404;      // 1 in records added by a cloud log-in; nothing reads it
     uint32_t UpgradeHandle;    // running firmware upgrade, 0 none

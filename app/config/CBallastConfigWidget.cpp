@@ -11,6 +11,7 @@
 #include "core/CGlobalLogic.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "widgets/ScrollingForm.h"
+#include "zabrel_vendor.h"
 
 CBallastConfigWidget::CBallastConfigWidget(QWidget *parent)
     : CDropWidget(parent)
@@ -46,8 +47,7 @@ void CBallastConfigWidget::onBindDeviceChannel(long device, int channel)
             // Only the maker's own devices are polled before their settings arrive.
             Zabrel_DeviceInfo info;
             Zabrel_DeviceInfo::init(&info);
-            if (CGlobalLogic::Instance()->getDeviceInfo(device, &info) < 1
-                || !(info.Vendor == 0 || info.Vendor == 8 || info.Vendor == 9))
+            if (CGlobalLogic::Instance()->getDeviceInfo(device, &info) < 1 || !vendorIsTern(info.Vendor))
                 emit updateBallastThreadStatus(false);
         }
     }

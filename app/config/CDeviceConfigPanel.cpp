@@ -12,6 +12,7 @@
 #include "widgets/CFunToolButton.h"
 #include "widgets/CSkin.h"
 #include "zabrel_configsizes.h"
+#include "zabrel_vendor.h"
 
 namespace {
 // The capability record, one flag byte per function.
@@ -177,7 +178,7 @@ void CDeviceConfigPanel::onBindDeviceChannel(long device, int channel)
     Zabrel_DeviceInfo info;
     Zabrel_DeviceInfo::init(&info);
     CGlobalLogic::Instance()->getDeviceInfo(device, &info);
-    if (info.Vendor != 0 && info.Vendor != 8 && info.Vendor != 9)
+    if (!vendorIsTern(info.Vendor))
         setGroupsEnabled(false);
 
     CurrentConfigTarget &target = CurrentConfigTarget::instance();

@@ -40,15 +40,11 @@
 #include "widgets/CCurrentPageStack.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/FancyMessageBox.h"
+#include "zabrel_vendor.h"
 
 namespace {
 // A save of the overlay record refused for its channel title.
 constexpr int kOverlayTitleTooLong = -40;
-
-bool ownProtocol(uint32_t vendor)
-{
-    return vendor == 0 || vendor == 8 || vendor == 9;
-}
 
 // An answer whose record is of another size than its command's is a fault of the device or of
 // the library: nothing of it is shown, and the error log says so.
@@ -455,7 +451,7 @@ void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
         Zabrel_DeviceInfo info;
         Zabrel_DeviceInfo::init(&info);
         if (device <= 0 || channel == -1 || CGlobalLogic::Instance()->getDeviceInfo(device, &info) < 1
-            || !ownProtocol(info.Vendor) || (int(info.DeviceType) != previousKind && showsChannelPage()))
+            || !vendorIsTern(info.Vendor) || (int(info.DeviceType) != previousKind && showsChannelPage()))
             m_stack->setCurrentWidget(m_panel);
         else {
             // A tab container builds its tabs now from the last target's capability record;
@@ -615,19 +611,19 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
         return;
     if (command == DeviceConfig_DdnsStatus) {
         // The status is shown whatever the result: a failed read leaves the area as it was.
-        if (configGetSucceeded(command, result) && length > 0 && length <= request.length)
+        if (configGetSucceeded(DeviceConfigCommand(command), result) && length > 0 && length <= request.length)
             std::memcpy(request.target, request.buffer.get(), size_t(length));
         emit updateDDNSStatus(device, channel, command, request.target, result);
         return;
     }
-    if (!configGetSucceeded(command, result)) {
+    if (!configGetSucceeded(DeviceConfigCommand(command), result)) {
         emit notifyUpdateConfigResult(command, result);
         emit updateConfig(command, device, channel, const_cast<char *>(""), 0);
         return;
     }
-    if (!configReplyLengthAccepted(command, length) || length > request.length) {
+    if (!configReplyLengthAccepted(DeviceConfigCommand(command), length) || length > request.length) {
         // A record of another size changes nothing; the page stays covered.
-        const int size = configReplySize(command);
+        const int size = configReplySize(DeviceConfigCommand(command));
         warnOfRecordSize(device, channel, command, length, size < 0 ? request.length : size);
         return;
     }

@@ -33,10 +33,10 @@ public:
     CDeviceConfigPanel *panel() const { return m_panel; }
     CDeviceTreeWidget *tree() const { return m_tree; }
     QWidget *currentPage() const;
-    // The page that shows a function (DeviceConfigFunctionId), or null.
-    CConfigPageBase *page(int functionId) const { return m_pages.value(functionId); }
+    // The page that shows a function, or null.
+    CConfigPageBase *page(DeviceConfigFunctionId functionId) const { return m_pages.value(functionId); }
     // A tab container of pages that shows a function (video detection), or null.
-    QWidget *container(int functionId) const { return m_containers.value(functionId); }
+    QWidget *container(DeviceConfigFunctionId functionId) const { return m_containers.value(functionId); }
     long device() const { return m_device; }
     int channel() const { return m_channel; }
     // Requests whose answer has not arrived yet (tests).

@@ -575,6 +575,10 @@ int CGlobalLogic::getDeviceConfig(long device, int channel, int command, void *b
 
 int CGlobalLogic::setDeviceConfig(long device, int channel, int command, const void *buffer, int length)
 {
+    // Raised before every save, whatever the device's state: a save may rename channels or
+    // change a recorder's channels, and the receivers refresh what they show of the device
+    // from its record (the device trees other than the main one rebuild its channel rows, the
+    // TV wall shows the decoder online, the live page retries the windows it lost with it).
     emit deviceConnected(device);
     return Zabrel_Client_SetDeviceConfig(int32_t(device), channel, command, buffer, length);
 }

@@ -3,6 +3,8 @@
 // below the shell): the page of an id, made or only looked up, and the live pages in use. The
 // shell's factory (CFuncWidgetManager) registers itself while it exists.
 
+#include "FunctionPageId.h"
+
 class QWidget;
 
 class IFunctionPages
@@ -13,7 +15,7 @@ public:
     // The page of id (a FunctionPageId), made the first time it is asked for.
     virtual QWidget *createWidget(int id) = 0;
     // The page of id if it has been made, else null (makes nothing).
-    virtual QWidget *existingWidget(int id) const = 0;
+    virtual QWidget *existingWidget(FunctionPage::FunctionPageId id) const = 0;
     // Whether live page index (0-3) is in use.
     virtual bool isLivePageUsed(int index) const = 0;
     // Puts the live pages' state (which are open, their window counts) into CGlobalData, where

@@ -19,15 +19,9 @@
 #include "devices/CModelManager.h"
 #include "devices/DeviceInputRules.h"
 #include "widgets/FancyMessageBox.h"
+#include "zabrel_vendor.h"
 
 using namespace DeviceInputRules;
-
-namespace {
-bool makersProtocol(int vendor)
-{
-    return vendor == 0 || vendor == 8 || vendor == 9;
-}
-} // namespace
 
 CDeviceEditDlg::CDeviceEditDlg(QWidget *parent)
     : CBoxDialog(parent)
@@ -114,19 +108,19 @@ CDeviceEditDlg::CDeviceEditDlg(QWidget *parent)
 
     const int cap = CGlobalLogic::Instance()->getVendorCap();
     if (cap & 1) {
-        m_vendor->addItem(CMainIni::getDefaultVendor(), 0);
-        m_vendor->addItem(tr("Marlo"), 8);
+        m_vendor->addItem(CMainIni::getDefaultVendor(), Vendor_Tern);
+        m_vendor->addItem(tr("Marlo"), Vendor_Marlo);
     }
     if (cap & 4)
-        m_vendor->addItem(tr("HK"), 2);
+        m_vendor->addItem(tr("HK"), Vendor_Hik);
     if (cap & 8)
-        m_vendor->addItem(tr("DH"), 3);
+        m_vendor->addItem(tr("DH"), Vendor_Dahua);
     if (cap & 2)
-        m_vendor->addItem(tr("Onvif"), 1);
+        m_vendor->addItem(tr("Onvif"), Vendor_Onvif);
     if (cap & 32)
-        m_vendor->addItem(tr("JC"), 5);
+        m_vendor->addItem(tr("JC"), Vendor_VispelStream);
     if (cap & 64)
-        m_vendor->addItem(tr("iCatch"), 6);
+        m_vendor->addItem(tr("iCatch"), Vendor_VispelFile);
     if (m_vendor->count() < 2) {
         m_vendorLabel->hide();
         m_vendor->hide();
@@ -233,7 +227,7 @@ void CDeviceEditDlg::initData()
             e->clear();
         m_group->setCurrentIndex(0);
         m_vendor->setEnabled(true);
-        if (m_vendor->currentData().toInt() == 1) {
+        if (vendorIsOnvif(m_vendor->currentData().toInt())) {
             m_channelCount->setText(QStringLiteral("1"));
             m_deviceType->setCurrentIndex(0);
         }
@@ -288,14 +282,14 @@ void CDeviceEditDlg::initData()
             m_loginType->setCurrentIndex(0);
             break;
         }
-        if (m_vendor->currentData().toInt() == 1) {
+        if (vendorIsOnvif(m_vendor->currentData().toInt())) {
             m_channelCount->setText(QString::number(d.AnalogChan + d.DigitalChan));
             const int t = m_deviceType->findData(int(d.DeviceType));
             if (t >= 0)
                 m_deviceType->setCurrentIndex(t);
             onVendorChanged(m_vendor->currentIndex());
         }
-        m_loginType->setEnabled(makersProtocol(m_vendor->currentData().toInt()));
+        m_loginType->setEnabled(vendorIsTern(m_vendor->currentData().toInt()));
         const int g = m_group->findData(int(d.GroupID));
         if (g >= 0)
             m_group->setCurrentIndex(g);
@@ -363,7 +357,7 @@ void CDeviceEditDlg::onVendorChanged(int index)
 {
     if (index < 0)
         return;
-    const bool onvif = m_vendor->itemData(index).toInt() == 1;
+    const bool onvif = vendorIsOnvif(m_vendor->itemData(index).toInt());
     showRow(m_deviceTypeLabel, m_deviceType, onvif);
     showRow(m_channelLabel, m_channelCount, onvif);
     m_channelCount->setEnabled(m_vendor->isEnabled());
@@ -407,7 +401,7 @@ bool CDeviceEditDlg::save(bool closeAfter)
     const int groupId = m_group->currentData().toInt();
     const int protocol = m_vendor->currentData().toInt();
     int channels = 1, kind = 2;
-    if (protocol == 1) {
+    if (vendorIsOnvif(protocol)) {
         channels = qMax(1, m_channelCount->text().toInt());
         kind = m_deviceType->currentData().toInt();
     }

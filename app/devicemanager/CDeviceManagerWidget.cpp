@@ -41,17 +41,13 @@
 #include "widgets/CSkin.h"
 #include "widgets/FancyMessageBox.h"
 #include "widgets/FreezeTableWidget.h"
+#include "zabrel_vendor.h"
 
 using namespace DeviceInputRules;
 
 CDeviceManagerWidget::DialogRunner CDeviceManagerWidget::s_runner = nullptr;
 
 namespace {
-
-bool makersProtocol(int vendor)
-{
-    return vendor == 0 || vendor == 8 || vendor == 9;
-}
 
 void centreOnDesktop(QWidget *w)
 {
@@ -347,7 +343,7 @@ void CDeviceManagerWidget::addRowButtons(int row, bool cloud)
     // A row that comes into view shows the device's last status at once.
     if (readable)
         showStatus(id, disk, record, d);
-    if (readable && makersProtocol(int(d.Vendor))) {
+    if (readable && vendorIsTern(d.Vendor)) {
         if (int32_t(d.LoginType) == 0 || int32_t(d.LoginType) == -1) {
             QToolButton *code = makeButton("DimenCodeImageButton", "/icons/DimenCodeImage.png", iconSize,
                                            tr("DimenCode"));
@@ -515,7 +511,7 @@ void CDeviceManagerWidget::onModifyIP(int id)
     Zabrel_DeviceInfo d;
     Zabrel_DeviceInfo::init(&d);
     CGlobalLogic::Instance()->getDeviceInfo(id, &d);
-    if (!makersProtocol(int(d.Vendor))) {
+    if (!vendorIsTern(d.Vendor)) {
         FancyMessageBox::showToast(tr("This device isn't support Modify IP!"));
         return;
     }

@@ -12,6 +12,7 @@
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
 #include "widgets/FilterWidget.h"
+#include "zabrel_vendor.h"
 
 CDeviceTree::CDeviceTree(QWidget *parent, int usage)
     : QFrame(parent)
@@ -182,7 +183,7 @@ QMenu *CDeviceTree::buildMenu(const QModelIndex &index)
         addEntry(menu, tr("Extra Stream"), OpOpenSub, true, live && stream == 1);
         if (live && stream != 2)
             addEntry(menu, tr("Close"), OpClose);
-        if (camera && live && (vendor == 0 || vendor == 8 || vendor == 9 || vendor == 3)) {
+        if (camera && live && vendorControlsChannel(vendor)) {
             addEntry(menu, tr("Reboot Device"), OpReboot);
             addEntry(menu, tr("Sync The System Time"), OpSyncTime);
             addEntry(menu, tr("Talk"), OpTalk, true, talking);
@@ -195,7 +196,7 @@ QMenu *CDeviceTree::buildMenu(const QModelIndex &index)
         addEntry(menu, tr("CloseAll Channels"), OpCloseAll);
         addEntry(menu, tr("Reboot Device"), OpReboot);
         addEntry(menu, tr("Sync The System Time"), OpSyncTime);
-        if (vendor == 0 || vendor == 8 || vendor == 9)
+        if (vendorIsTern(vendor))
             addEntry(menu, tr("Talk"), OpTalk, true, talking);
         addEntry(menu, tr("Config"), OpConfig);
     }

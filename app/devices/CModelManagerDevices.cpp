@@ -11,6 +11,7 @@
 #include "core/CGlobalLogic.h"
 #include "core/LunvikLog.h"
 #include "devices/DeviceInputRules.h"
+#include "zabrel_vendor.h"
 
 using DeviceInputRules::fieldText;
 
@@ -19,10 +20,6 @@ namespace {
 bool isCamera(const Zabrel_DeviceInfo &d)
 {
     return d.DeviceType == kIpCameraType;
-}
-bool makersProtocol(uint32_t vendor)
-{
-    return vendor == 0 || vendor == 8 || vendor == 9;
 }
 
 QString disconnectedIcon(bool camera)
@@ -184,7 +181,7 @@ void CModelManager::fillAddedRow(int row, const Zabrel_DeviceInfo &d, bool updat
         m->item(row, 1)->setEditable(true);
         m->item(row, 1)->setTextAlignment(Qt::AlignCenter);
     }
-    const bool showCloud = makersProtocol(d.Vendor) && (!update || !cloud.isEmpty());
+    const bool showCloud = vendorIsTern(d.Vendor) && (!update || !cloud.isEmpty());
     setCell(m, row, 2, showCloud ? cloud : tr("Not Available"));
     setCell(m, row, 3, QStringLiteral("%1:%2").arg(fieldText(d.Address)).arg(d.Port));
     const QByteArray block = statusBlock(d.ID);

@@ -12,6 +12,7 @@
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devices/DeviceInputRules.h"
+#include "zabrel_vendor.h"
 
 using DeviceInputRules::fieldText;
 
@@ -46,7 +47,7 @@ void CModelManager::onDeviceSearched(Zabrel_LanDeviceInfo r, int family)
     const QString gateway = v6 ? lanText(r, 352, 64) : fieldText(r.Gateway);
     const QString serial = fieldText(r.SerialNo);
     const QString mac = fieldText(r.MAC);
-    const int protocol = int(r.AnswerKind);
+    const int protocol = int(r.AnswerKind); // the protocol value the device is added with
     const int type = lanWord(r, 248);
 
     // A device that is added already is not listed again. Empty texts match nothing: a search
@@ -62,33 +63,33 @@ void CModelManager::onDeviceSearched(Zabrel_LanDeviceInfo r, int family)
 
     QString vendor, key;
     switch (protocol) {
-    case 0:
+    case Vendor_Tern:
         vendor = fieldText(r.Name) == QLatin1String("Marlo") ? QStringLiteral("Marlo") : CMainIni::getDefaultVendor();
         key = QStringLiteral("%1_%2").arg(serial, mac);
         break;
-    case 1:
+    case Vendor_Onvif:
         vendor = tr("Onvif");
         key = QStringLiteral("%1_%2").arg(serial, serial);
         break;
-    case 3:
+    case Vendor_Dahua:
         vendor = tr("DH");
         break;
-    case 5:
+    case Vendor_VispelStream:
         vendor = tr("JC");
         key = QStringLiteral("%1_%2").arg(serial, serial);
         break;
-    case 8:
+    case Vendor_Marlo:
         vendor = tr("Marlo");
         key = QStringLiteral("%1_%2").arg(serial, mac);
         break;
-    case 9:
+    case Vendor_Talmora:
         vendor = tr("Talmora");
         key = QStringLiteral("%1_%2").arg(serial, mac);
         break;
     default:
         break;
     }
-    const bool ours = protocol == 0 || protocol == 8 || protocol == 9;
+    const bool ours = vendorIsTern(protocol);
 
     auto cell = [](const QString &text, bool editable) {
         auto *item = new QStandardItem(text);
@@ -100,7 +101,8 @@ void CModelManager::onDeviceSearched(Zabrel_LanDeviceInfo r, int family)
     QList<QStandardItem *> row;
     QStandardItem *first = cell(QString(), false);
     first->setCheckable(true);
-    row << first << cell(address, true) << cell(ours || protocol == 5 ? serial : tr("Not Available"), false);
+    row << first << cell(address, true)
+        << cell(ours || protocol == Vendor_VispelStream ? serial : tr("Not Available"), false);
     QStandardItem *addr = cell(QStringLiteral("%1:%2").arg(address).arg(r.TcpPort), ours);
     addr->setData(address, AddressRole);
     addr->setData(int(r.TcpPort), PortRole);

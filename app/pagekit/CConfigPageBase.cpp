@@ -135,8 +135,8 @@ void CConfigPageBase::onNotifyUpdateResult(int command, int result)
 {
     if (command != m_command)
         return;
-    const QString text = configPageName(command, false) + QLatin1Char(' ') + tr("Get Config") + QLatin1Char(' ')
-                         + CGlobalLogic::errorText(result);
+    const QString text = configPageName(DeviceConfigCommand(command), false) + QLatin1Char(' ') + tr("Get Config")
+                         + QLatin1Char(' ') + CGlobalLogic::errorText(result);
     setEnabled(true);
     FancyMessageBox::showToast(text);
 }
@@ -145,8 +145,8 @@ void CConfigPageBase::onNotifySavedResult(int command, int result)
 {
     if (command != m_command)
         return;
-    QString text = configPageName(command, true) + QLatin1Char(' ') + tr("Save Config") + QLatin1Char(' ')
-                   + CGlobalLogic::errorText(result);
+    QString text = configPageName(DeviceConfigCommand(command), true) + QLatin1Char(' ') + tr("Save Config")
+                   + QLatin1Char(' ') + CGlobalLogic::errorText(result);
     if (result == -40 && m_command == DeviceConfig_RecordSetting)
         text = tr("this time  must be greater than 0 seconds");
     FancyMessageBox::showToast(text);

@@ -9,7 +9,7 @@ namespace {
 // status route, the peer-to-peer identifier and the channel modes take the part of the record
 // that arrived, a device search carries its search value in place of the length, and the
 // lighting pages check their own.
-bool replyOfAnyLength(int command)
+bool replyOfAnyLength(DeviceConfigCommand command)
 {
     switch (command) {
     case DeviceConfig_DdnsStatus:
@@ -25,7 +25,7 @@ bool replyOfAnyLength(int command)
 }
 } // namespace
 
-int configReplySize(int command)
+int configReplySize(DeviceConfigCommand command)
 {
     // A command without a record of its own (the bit-rate tables, the numbers no command names)
     // has no size to check either.
@@ -33,18 +33,18 @@ int configReplySize(int command)
     return size > 0 ? size : -1;
 }
 
-bool configReplyLengthAccepted(int command, int length)
+bool configReplyLengthAccepted(DeviceConfigCommand command, int length)
 {
     const int size = configReplySize(command);
     return size < 0 ? length >= 0 : length == size;
 }
 
-bool configGetSucceeded(int command, int result)
+bool configGetSucceeded(DeviceConfigCommand command, int result)
 {
     return result > 0 || (command == DeviceConfig_AlarmIn && result == -1);
 }
 
-QString configPageName(int command, bool save)
+QString configPageName(DeviceConfigCommand command, bool save)
 {
     // Looked up in the page base's context, where the catalogues hold them.
     const char *name = nullptr;

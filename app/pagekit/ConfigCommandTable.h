@@ -10,11 +10,14 @@
 // -100 on a save: the device took the record and applies it after a restart.
 constexpr int kConfigSavedNeedsRestart = -100;
 
+// A command arrives as the library's number; any number passes (one that no command names has
+// no size and no page name).
+
 // The size a reply of this command must have, or -1 where any length passes.
-int configReplySize(int command);
+int configReplySize(DeviceConfigCommand command);
 // True when a reply of that length may reach the pages.
-bool configReplyLengthAccepted(int command, int length);
+bool configReplyLengthAccepted(DeviceConfigCommand command, int length);
 // True when a get's result counts as a delivered record (above 0; -1 too for the alarm inputs).
-bool configGetSucceeded(int command, int result);
+bool configGetSucceeded(DeviceConfigCommand command, int result);
 // The page name at the start of a get or save toast; empty where the command has none.
-QString configPageName(int command, bool save);
+QString configPageName(DeviceConfigCommand command, bool save);

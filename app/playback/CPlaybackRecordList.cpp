@@ -31,6 +31,7 @@
 #include "widgets/CMessageBox.h"
 #include "widgets/CSkin.h"
 #include "widgets/FancyMessageBox.h"
+#include "zabrel_vendor.h"
 
 namespace {
 
@@ -290,7 +291,7 @@ void CPlaybackRecordList::onOpenFile(int row)
         showInFolder(QString::fromLocal8Bit(record.FileName));
         return;
     }
-    if (record.Provider == 7)
+    if (!vendorKeepsDownloads(record.Provider))
         return;
     const int p = m_model->progress(row);
     if (p >= 1000) {

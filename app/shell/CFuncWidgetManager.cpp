@@ -311,7 +311,7 @@ int CFuncWidgetManager::restartSearchDevice(int timeoutMs, bool ipv6)
     return 1;
 }
 
-QWidget *CFuncWidgetManager::existingWidget(int id) const
+QWidget *CFuncWidgetManager::existingWidget(FunctionPage::FunctionPageId id) const
 {
     return m_pages.value(id);
 }

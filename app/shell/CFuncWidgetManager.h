@@ -30,7 +30,7 @@ public:
 
     QWidget *createWidget(int id) override;
     // The page of id if it has been made, else null (makes nothing).
-    QWidget *existingWidget(int id) const override;
+    QWidget *existingWidget(FunctionPage::FunctionPageId id) const override;
     bool hasPower(int id);
     int allocLivePage(int kind);
     void releaseLivePage(int id);

@@ -5,18 +5,10 @@
 #include "ClockSlot.h"
 #include "LiveViewMessages.h"
 #include "LogicMessage.h"
+#include "zabrel_vendor.h"
 
 namespace {
 ClockSlot g_clock;
-
-bool talkVendor(int32_t vendor)
-{
-    return vendor == 0 || vendor == 1 || vendor == 8 || vendor == 9;
-}
-bool makersVendor(int32_t vendor)
-{
-    return vendor == 0 || vendor == 8 || vendor == 9;
-}
 } // namespace
 
 CDecodeChannelManager *CDecodeChannelManager::instance()
@@ -114,7 +106,7 @@ bool CDecodeChannelManager::convertToAvi(const char *source, const char *target,
 
 bool CDecodeChannelManager::openTalkPlay(int32_t port, int32_t vendor)
 {
-    if (!talkVendor(vendor))
+    if (!vendorServesVispel(vendor))
         return false;
     if (!Vispel_OpenStream(port, nullptr, 0, 1024000))
         return false;
@@ -132,7 +124,7 @@ bool CDecodeChannelManager::openTalkPlay(int32_t port, int32_t vendor)
 
 bool CDecodeChannelManager::closeTalkPlay(int32_t port, int32_t vendor)
 {
-    if (!talkVendor(vendor))
+    if (!vendorServesVispel(vendor))
         return false;
     const bool sound = Vispel_StopSound() != 0;
     const bool stopped = Vispel_Stop(port) != 0;
@@ -143,17 +135,17 @@ bool CDecodeChannelManager::closeTalkPlay(int32_t port, int32_t vendor)
 
 bool CDecodeChannelManager::inputTalkData(int32_t port, int32_t vendor, const uint8_t *data, uint32_t length)
 {
-    return talkVendor(vendor) && Vispel_InputData(port, data, length) != 0;
+    return vendorServesVispel(vendor) && Vispel_InputData(port, data, length) != 0;
 }
 
 bool CDecodeChannelManager::startAudioCapture(VispelAudioCaptureCallback callback, int32_t bitsPerSample,
                                               int32_t sampleRate, int32_t frameBytes, int32_t, void *user,
                                               int32_t vendor)
 {
-    return makersVendor(vendor) && Vispel_StartAudioCapture(callback, bitsPerSample, sampleRate, frameBytes, user) != 0;
+    return vendorIsTern(vendor) && Vispel_StartAudioCapture(callback, bitsPerSample, sampleRate, frameBytes, user) != 0;
 }
 
 bool CDecodeChannelManager::stopAudioCapture(int32_t vendor)
 {
-    return makersVendor(vendor) && Vispel_StopAudioCapture() != 0;
+    return vendorIsTern(vendor) && Vispel_StopAudioCapture() != 0;
 }

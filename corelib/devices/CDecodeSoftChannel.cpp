@@ -17,6 +17,7 @@
 #include "Vispel.h"
 #include "zabrel_fisheyeview.h"
 #include "zabrel_framesink.h"
+#include "zabrel_vendor.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ bool makeFolderOf(const char *path)
 CDecodeSoftChannel::CDecodeSoftChannel(int32_t port)
     : CDecodeChannel(port)
 {
-    m_vendor = 0;
+    m_vendor = Vendor_Tern;
 }
 
 CDecodeSoftChannel::~CDecodeSoftChannel()
@@ -60,21 +61,6 @@ CDecodeSoftChannel::~CDecodeSoftChannel()
     }
     if (m_saveFile)
         std::fclose(m_saveFile);
-}
-
-bool CDecodeSoftChannel::servesVispel(int32_t vendor)
-{
-    return vendor == 0 || vendor == 1 || vendor == 8 || vendor == 9;
-}
-
-bool CDecodeSoftChannel::servesFullPlayer(int32_t vendor)
-{
-    return servesVispel(vendor) || vendor == 3;
-}
-
-bool CDecodeSoftChannel::servesBareH264(int32_t vendor)
-{
-    return vendor == 2 || vendor == 3;
 }
 
 bool CDecodeSoftChannel::namesAvi(const char *path)
@@ -109,7 +95,7 @@ int32_t CDecodeSoftChannel::setDecodeMode(bool flag)
 
 void CDecodeSoftChannel::SetDisplayRegion(int32_t, QPoint topLeft, QPoint bottomRight, int32_t, int32_t, bool enable)
 {
-    if (m_vendor != 0 && m_vendor != 8 && m_vendor != 9 && m_vendor != 3)
+    if (!vendorHasDisplayRegion(m_vendor))
         return;
     const VispelRect rect{topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()};
     Vispel_SetDisplayRegion(m_port, 0, enable ? &rect : nullptr, 0, enable ? 1 : 0);
@@ -121,7 +107,7 @@ bool CDecodeSoftChannel::open(int32_t, int32_t vendor, bool realTime)
     if (m_opened)
         return true;
     bool ok = false;
-    if (servesVispel(vendor) || vendor == 5 || servesBareH264(vendor)) {
+    if (vendorOpensStream(vendor)) {
         const uint8_t header[1] = {0};
         ok = Vispel_OpenStream(m_port, header, 1, kSourceBuffer) != 0;
         if (ok) {
@@ -130,7 +116,7 @@ bool CDecodeSoftChannel::open(int32_t, int32_t vendor, bool realTime)
                 Vispel_CloseStream(m_port); // a half-open port would refuse every later open
         }
         OpenFrameParser(0);
-    } else if (vendor == 7) {
+    } else if (vendorNeedsNoPlayer(vendor)) {
         ok = true;
     }
     m_opened = ok;
@@ -142,9 +128,9 @@ bool CDecodeSoftChannel::close(int32_t)
     if (!m_opened)
         return true;
     bool ok = false;
-    if (servesBareH264(m_vendor))
+    if (vendorServesBareH264(m_vendor))
         Vispel_ResetBareData(m_port);
-    if (servesVispel(m_vendor) || m_vendor == 5 || servesBareH264(m_vendor)) {
+    if (vendorOpensStream(m_vendor)) {
         ok = Vispel_CloseStream(m_port) != 0;
         closeParser();
     }
@@ -156,7 +142,7 @@ bool CDecodeSoftChannel::openFile(int32_t, int32_t vendor, const char *path)
 {
     m_vendor = vendor;
     bool ok = false;
-    if (servesVispel(vendor) || vendor == 5 || vendor == 6 || servesBareH264(vendor)) {
+    if (vendorPlaysFile(vendor)) {
         Vispel_SetFileRefCallBack(m_port, nullptr, this);
         ok = path && Vispel_OpenFile(m_port, path) != 0;
         Vispel_GetLastError(m_port);
@@ -168,7 +154,7 @@ bool CDecodeSoftChannel::openFile(int32_t, int32_t vendor, const char *path)
 bool CDecodeSoftChannel::closeFile(int32_t)
 {
     bool ok = false;
-    if (servesVispel(m_vendor) || m_vendor == 5 || m_vendor == 6 || servesBareH264(m_vendor))
+    if (vendorPlaysFile(m_vendor))
         ok = Vispel_CloseFile(m_port) != 0;
     m_opened = false;
     return ok;
@@ -176,9 +162,9 @@ bool CDecodeSoftChannel::closeFile(int32_t)
 
 bool CDecodeSoftChannel::StartPreview(int32_t)
 {
-    if (m_vendor == 7)
+    if (vendorNeedsNoPlayer(m_vendor))
         return true;
-    if (!servesVispel(m_vendor) && m_vendor != 5 && m_vendor != 6 && !servesBareH264(m_vendor))
+    if (!vendorPlaysFile(m_vendor))
         return false;
     // A new rate window, set before the player's threads draw into it.
     m_windowStart = 0;
@@ -206,7 +192,7 @@ bool CDecodeSoftChannel::StartPreview(int32_t)
 
 bool CDecodeSoftChannel::StopPreview(int32_t, int32_t)
 {
-    if (!servesVispel(m_vendor) && m_vendor != 5 && m_vendor != 6 && !servesBareH264(m_vendor))
+    if (!vendorPlaysFile(m_vendor))
         return false;
     const bool stopped = Vispel_Stop(m_port) != 0;
     endRenderThread();
@@ -218,19 +204,19 @@ bool CDecodeSoftChannel::InputData(int32_t, const uint8_t *data, uint32_t length
 {
     m_bytesIn += length;
     m_lastLength = length;
-    if (servesVispel(m_vendor)) {
+    if (vendorServesVispel(m_vendor)) {
         const bool ok = last == 0 ? Vispel_InputData(m_port, data, length) != 0
                                   : Vispel_InputDataEx(m_port, data, uint32_t(second), uint32_t(third)) != 0;
         recordingTap(data, length);
         return ok;
     }
-    if (servesBareH264(m_vendor)) {
+    if (vendorServesBareH264(m_vendor)) {
         const bool ok = Vispel_InputBareData(m_port, data, length) != 0;
         appendRaw(data, length, false);
         return ok;
     }
     appendRaw(data, length, false);
-    return m_vendor == 7;
+    return vendorNeedsNoPlayer(m_vendor);
 }
 
 // ---- recording tap -----------------------------------------------------------------------
@@ -470,35 +456,35 @@ bool CDecodeSoftChannel::isAlarmRecording()
 
 bool CDecodeSoftChannel::OpenSound(int32_t)
 {
-    return servesFullPlayer(m_vendor) && Vispel_PlaySoundShare(m_port);
+    return vendorServesFullPlayer(m_vendor) && Vispel_PlaySoundShare(m_port);
 }
 bool CDecodeSoftChannel::CloseSound(int32_t)
 {
-    return servesFullPlayer(m_vendor) && Vispel_StopSoundShare(m_port);
+    return vendorServesFullPlayer(m_vendor) && Vispel_StopSoundShare(m_port);
 }
 bool CDecodeSoftChannel::Capture(int32_t, const char *path)
 {
-    return (servesVispel(m_vendor) || m_vendor == 5 || m_vendor == 3) && path && Vispel_CatchPic(m_port, path, 0);
+    return vendorCaptures(m_vendor) && path && Vispel_CatchPic(m_port, path, 0);
 }
 bool CDecodeSoftChannel::SetColor(int32_t, int32_t brightness, int32_t contrast, int32_t saturation, int32_t hue)
 {
-    return servesFullPlayer(m_vendor) && Vispel_SetColor(m_port, 0, brightness, contrast, saturation, hue);
+    return vendorServesFullPlayer(m_vendor) && Vispel_SetColor(m_port, 0, brightness, contrast, saturation, hue);
 }
 bool CDecodeSoftChannel::GetColor(int32_t, int32_t *brightness, int32_t *contrast, int32_t *saturation, int32_t *hue)
 {
-    return servesFullPlayer(m_vendor) && Vispel_GetColor(m_port, 0, brightness, contrast, saturation, hue);
+    return vendorServesFullPlayer(m_vendor) && Vispel_GetColor(m_port, 0, brightness, contrast, saturation, hue);
 }
 bool CDecodeSoftChannel::Fast(int32_t)
 {
-    return servesFullPlayer(m_vendor) && Vispel_Fast(m_port);
+    return vendorServesFullPlayer(m_vendor) && Vispel_Fast(m_port);
 }
 bool CDecodeSoftChannel::Slow(int32_t)
 {
-    return servesFullPlayer(m_vendor) && Vispel_Slow(m_port);
+    return vendorServesFullPlayer(m_vendor) && Vispel_Slow(m_port);
 }
 bool CDecodeSoftChannel::Pause(int32_t, bool pause)
 {
-    if (!servesFullPlayer(m_vendor))
+    if (!vendorServesFullPlayer(m_vendor))
         return false;
     const bool ok = Vispel_Pause(m_port, pause ? 1 : 0) != 0;
     if (!pause)
@@ -507,48 +493,48 @@ bool CDecodeSoftChannel::Pause(int32_t, bool pause)
 }
 bool CDecodeSoftChannel::SetPlayPos(int32_t, float position)
 {
-    return servesFullPlayer(m_vendor) && Vispel_SetPlayPos(m_port, position);
+    return vendorServesFullPlayer(m_vendor) && Vispel_SetPlayPos(m_port, position);
 }
 float CDecodeSoftChannel::GetPlayPos(int32_t)
 {
-    return servesFullPlayer(m_vendor) ? Vispel_GetPlayPos(m_port) : 0.f;
+    return vendorServesFullPlayer(m_vendor) ? Vispel_GetPlayPos(m_port) : 0.f;
 }
 int64_t CDecodeSoftChannel::GetFrameTime(int32_t)
 {
-    return servesVispel(m_vendor) ? Vispel_GetFrameTime(m_port) : 0;
+    return vendorServesVispel(m_vendor) ? Vispel_GetFrameTime(m_port) : 0;
 }
 bool CDecodeSoftChannel::NextFrame(int32_t)
 {
-    return servesFullPlayer(m_vendor) && Vispel_OneByOne(m_port);
+    return vendorServesFullPlayer(m_vendor) && Vispel_OneByOne(m_port);
 }
 bool CDecodeSoftChannel::PrevFrame(int32_t)
 {
-    return servesFullPlayer(m_vendor) && Vispel_OneByOneBack(m_port);
+    return vendorServesFullPlayer(m_vendor) && Vispel_OneByOneBack(m_port);
 }
 int32_t CDecodeSoftChannel::GetBufferValue(int32_t, int32_t bufferType)
 {
-    return servesFullPlayer(m_vendor) ? Vispel_GetBufferValue(m_port, bufferType) : 0;
+    return vendorServesFullPlayer(m_vendor) ? Vispel_GetBufferValue(m_port, bufferType) : 0;
 }
 int32_t CDecodeSoftChannel::GetSourceBufferRemain(int32_t)
 {
-    return servesFullPlayer(m_vendor) ? Vispel_GetSourceBufferRemain(m_port) : 0;
+    return vendorServesFullPlayer(m_vendor) ? Vispel_GetSourceBufferRemain(m_port) : 0;
 }
 bool CDecodeSoftChannel::ResetSourceBuffer(int32_t)
 {
-    return servesFullPlayer(m_vendor) && Vispel_ResetSourceBuffer(m_port);
+    return vendorServesFullPlayer(m_vendor) && Vispel_ResetSourceBuffer(m_port);
 }
 bool CDecodeSoftChannel::ResetBuffer(int32_t)
 {
-    return servesFullPlayer(m_vendor) && Vispel_ResetBuffer(m_port, 3) && Vispel_ResetBuffer(m_port, 1);
+    return vendorServesFullPlayer(m_vendor) && Vispel_ResetBuffer(m_port, 3) && Vispel_ResetBuffer(m_port, 1);
 }
 bool CDecodeSoftChannel::RefreshPlay(int32_t)
 {
-    return servesFullPlayer(m_vendor) && Vispel_RefreshPlay(m_port);
+    return vendorServesFullPlayer(m_vendor) && Vispel_RefreshPlay(m_port);
 }
 
 bool CDecodeSoftChannel::QueryInfo(int32_t, int32_t command, char *buffer, int32_t length, int32_t *used)
 {
-    if (!servesFullPlayer(m_vendor) || command != 1)
+    if (!vendorServesFullPlayer(m_vendor) || command != 1)
         return false;
     if (used)
         *used = 24;
@@ -568,37 +554,37 @@ bool CDecodeSoftChannel::StartSaveData(int32_t, const char *path, int32_t type)
 {
     if (!m_opened || !path)
         return false;
-    if (m_vendor == 5) {
+    if (vendorSavesOwnFile(m_vendor)) {
         if (!m_saveFile)
             m_saveFile = std::fopen(path, "ab+");
         return m_saveFile != nullptr;
     }
-    return servesFullPlayer(m_vendor) && Vispel_StartDataRecord(m_port, path, type);
+    return vendorServesFullPlayer(m_vendor) && Vispel_StartDataRecord(m_port, path, type);
 }
 
 bool CDecodeSoftChannel::StopSaveData(int32_t)
 {
-    if (m_vendor == 5) {
+    if (vendorSavesOwnFile(m_vendor)) {
         if (m_saveFile)
             std::fclose(m_saveFile);
         m_saveFile = nullptr;
         return true;
     }
-    return servesFullPlayer(m_vendor) && Vispel_StopDataRecord(m_port);
+    return vendorServesFullPlayer(m_vendor) && Vispel_StopDataRecord(m_port);
 }
 
 bool CDecodeSoftChannel::SetVolume(int32_t, uint16_t volume)
 {
-    return servesFullPlayer(m_vendor) && Vispel_SetVolume(m_port, volume);
+    return vendorServesFullPlayer(m_vendor) && Vispel_SetVolume(m_port, volume);
 }
 uint16_t CDecodeSoftChannel::GetVolume(int32_t)
 {
-    return servesFullPlayer(m_vendor) ? Vispel_GetVolume(m_port) : 0;
+    return vendorServesFullPlayer(m_vendor) ? Vispel_GetVolume(m_port) : 0;
 }
 
 bool CDecodeSoftChannel::GetPictureSize(int32_t, int32_t *width, int32_t *height)
 {
-    if (m_vendor != 0 && m_vendor != 8 && m_vendor != 9 && m_vendor != 3)
+    if (!vendorHasDisplayRegion(m_vendor))
         return false;
     if (!width || !height)
         return false;
@@ -618,11 +604,11 @@ bool CDecodeSoftChannel::ReservedQuery(int32_t, int32_t, int32_t)
 }
 bool CDecodeSoftChannel::SetFluency(int32_t, int32_t level)
 {
-    return servesVispel(m_vendor) && Vispel_SetFluency(m_port, level);
+    return vendorServesVispel(m_vendor) && Vispel_SetFluency(m_port, level);
 }
 bool CDecodeSoftChannel::SetFileEndCallBack(int32_t, DecodeFileEndCallBack callback, void *user)
 {
-    return servesFullPlayer(m_vendor) && Vispel_SetFileEndCallBack(m_port, callback, user);
+    return vendorServesFullPlayer(m_vendor) && Vispel_SetFileEndCallBack(m_port, callback, user);
 }
 bool CDecodeSoftChannel::SetStatusCallBack(int32_t, DecodeStatusCallBack, void *)
 {
@@ -665,7 +651,7 @@ int32_t CDecodeSoftChannel::ReservedValue()
 
 bool CDecodeSoftChannel::SetRenderStatus(bool render)
 {
-    if (!servesVispel(m_vendor) && m_vendor != 5 && m_vendor != 6)
+    if (!vendorTakesRenderStatus(m_vendor))
         return false;
     const int32_t flag = render ? 1 : 0;
     return Vispel_SetRenderOption(m_port, 1, &flag) != 0;

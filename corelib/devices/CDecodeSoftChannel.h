@@ -112,9 +112,6 @@ private:
         uint64_t lastSerial = 0;    // the last frame given to the slot's files (record lock)
     };
 
-    static bool servesVispel(int32_t vendor);     // 0, 1, 8, 9
-    static bool servesBareH264(int32_t vendor);   // 2, 3: the other vendors' bare H.264 streams
-    static bool servesFullPlayer(int32_t vendor); // the values with sound, colour and play control: 0, 1, 8, 9, 3
     bool startSlot(Slot slot, const char *path);
     // Writes the held video into a just opened event recording (both locks held).
     void writePreRecord(Slot slot);

@@ -15,6 +15,7 @@
 #include "zabrel_api_init.h"
 #include "zabrel_events.h"
 #include "zabrel_records.h"
+#include "zabrel_vendor.h"
 
 int32_t CRealSession::fluency()
 {
@@ -79,7 +80,7 @@ bool CRealSession::OpenAlarmVideo(int32_t window, int32_t channel, int32_t login
     }
     liveViewRequests().StopPreviewByWnd(window, 0); // nothing unless it shows live video
     // Alarm video always comes over the maker's connection, whatever the device.
-    ISocketInterFace *socket = ISocketInterFace::getConnection(0, 0);
+    ISocketInterFace *socket = ISocketInterFace::getConnection(0, Vendor_Tern);
     if (!socket || !CDecodeChannelManager::instance()->channelOfWindow(window))
         return false;
     m_streamType = streamType;
@@ -173,7 +174,7 @@ void CRealSession::CloseAlarmVideo(int32_t login, int32_t window)
 {
     m_displayWindow = window;
     if (const int32_t stream = m_stream.exchange(0)) {
-        if (ISocketInterFace *socket = ISocketInterFace::getConnection(0, 0))
+        if (ISocketInterFace *socket = ISocketInterFace::getConnection(0, Vendor_Tern))
             socket->DisconnectChanel(stream, login, m_channel);
     }
     closeDisplay();

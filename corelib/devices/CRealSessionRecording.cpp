@@ -18,17 +18,13 @@
 #include "zabrel_api_init.h"
 #include "zabrel_events.h"
 #include "zabrel_records.h"
+#include "zabrel_vendor.h"
 
 namespace {
 
 constexpr const char *kTimeFormat = "yyyyMMddhhmmsszzz";
 
 // Protocol values whose recordings the player library writes as AVI files.
-bool recordsAvi(int32_t protocol)
-{
-    return protocol == 0 || protocol == 1 || protocol == 8 || protocol == 9;
-}
-
 QString kindFolder(SessionRecordKind kind, const QString &base)
 {
     switch (kind) {
@@ -54,7 +50,7 @@ QString CRealSession::recordFileFolder(SessionRecordKind kind, const QString &ba
 QString CRealSession::recordFileName(SessionRecordKind kind, int32_t protocol, const QDateTime &start)
 {
     const QString time = start.toString(QLatin1String(kTimeFormat));
-    const bool avi = kind == SessionRecord_RawSave || recordsAvi(protocol);
+    const bool avi = kind == SessionRecord_RawSave || vendorServesVispel(protocol);
     return time + (avi ? QStringLiteral(".avi") : QStringLiteral(".h264"));
 }
 

@@ -4,10 +4,10 @@
 #include "DeviceRecordSource.h"
 #include "ISocketInterFace.h"
 #include "zabrel_records.h"
+#include "zabrel_vendor.h"
 
 namespace {
 
-constexpr int32_t kVendorWithoutConfig = 7;
 constexpr int32_t kCommandLongWrite = 29;
 constexpr int32_t kLongWriteMs = 300000;
 
@@ -22,7 +22,7 @@ bool contextDevice(void *context, Zabrel_DeviceInfo *device)
 int32_t deviceConfigGet(int32_t command, int32_t channel, void *buffer, int32_t size, void *context, int32_t *outLength)
 {
     Zabrel_DeviceInfo device;
-    if (!contextDevice(context, &device) || device.LoginID < 1 || device.Vendor == kVendorWithoutConfig)
+    if (!contextDevice(context, &device) || device.LoginID < 1 || !vendorTakesConfig(device.Vendor))
         return 0;
     ISocketInterFace *connection = ISocketInterFace::getConnection(int32_t(device.DeviceType), int32_t(device.Vendor));
     if (!connection)

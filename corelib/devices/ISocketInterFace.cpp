@@ -6,6 +6,7 @@
 #include "CHKConnect.h"
 #include "COnvifConnect.h"
 #include "CTernConnect.h"
+#include "zabrel_vendor.h"
 
 namespace {
 
@@ -42,16 +43,14 @@ ISocketInterFace::Factory builtInFactory(ISocketInterFace::Family family)
 
 ISocketInterFace::Family ISocketInterFace::familyOf(int32_t vendor)
 {
-    switch (vendor) {
-    case 0:
-    case 8:
-    case 9:
+    if (vendorIsTern(vendor))
         return FamilyMaker;
-    case 1:
+    switch (vendor) {
+    case Vendor_Onvif:
         return FamilyOnvif;
-    case 2:
+    case Vendor_Hik:
         return FamilyHik;
-    case 3:
+    case Vendor_Dahua:
         return FamilyDahua;
     default:
         return FamilyCount;

@@ -15,10 +15,10 @@
 #include "StoreEvents.h"
 #include "StorePasswords.h"
 #include "StoreText.h"
+#include "zabrel_vendor.h"
 
 namespace {
 constexpr int kDeviceLimit = DeviceRowRules::kDeviceLimit;
-constexpr uint32_t kVendorOnvif = 1;
 // The cloud service wants an address for a device bound by serial; the device is reached by
 // its serial, so any private address does.
 const char kCloudPlaceholderAddress[] = "192.168.1.10";
@@ -220,7 +220,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByIP(const char *address, 
     device.Port = static_cast<uint32_t>(port);
     device.Vendor = static_cast<uint32_t>(vendor);
     device.GroupID = static_cast<uint32_t>(groupId);
-    if (device.Vendor == kVendorOnvif) {
+    if (vendorIsOnvif(device.Vendor)) {
         device.AnalogChan = static_cast<uint32_t>(analogChannels);
         device.DeviceType = static_cast<uint32_t>(deviceType);
     }

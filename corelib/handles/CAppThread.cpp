@@ -22,6 +22,7 @@
 #include "IdleWait.h"
 #include "KovalinLog.h"
 #include "SpinWait.h"
+#include "zabrel_vendor.h"
 
 namespace {
 QMutex g_lifeMutex;           // serialises start and stop; held while the spine is built or torn down
@@ -90,7 +91,7 @@ IPumpHandle *CAppThread::handle(PumpHandleKind kind)
 CAppThread::CAppThread(CClientCenter *center)
     : m_center(center)
 {
-    ISocketInterFace::getConnection(0, 0); // the maker's connection starts its device library
+    ISocketInterFace::getConnection(0, Vendor_Tern); // the maker's connection starts its device library
     CDecodeChannelManager::instance()->createChannel(320);
     if (!handle(PumpHandleKind::Monitor))
         setHandle(PumpHandleKind::Monitor, CMonitorHandle::instance());
@@ -131,10 +132,10 @@ CAppThread::~CAppThread()
         setHandle(PumpHandleKind::DevCtrl, nullptr);
     if (handle(PumpHandleKind::Configure) == CConfigureHandle::instance())
         setHandle(PumpHandleKind::Configure, nullptr);
-    ISocketInterFace::releaseConnection(0, 0);
+    ISocketInterFace::releaseConnection(0, Vendor_Tern);
     // The ONVIF connection goes too: its alarm listens (threads of their own, started by log-ins
     // up to the last moment) end and unsubscribe here, and nothing of it runs past the library's end.
-    ISocketInterFace::releaseConnection(0, 1);
+    ISocketInterFace::releaseConnection(0, Vendor_Onvif);
     qCDebug(lcKvApi) << "~CAppThread"
                      << "after";
 }

@@ -16,6 +16,7 @@
 #include "IpChangeRequest.h"
 #include "KovalinLog.h"
 #include "TextCodec.h"
+#include "zabrel_vendor.h"
 
 namespace {
 
@@ -114,16 +115,17 @@ void CLanSearch::search(Zabrel_LanDeviceInfo *buffer, int32_t *count, bool inclu
     int32_t total = 0;
 
     const int32_t makerRoom = mode == 1 ? max : max / 2;
-    const int32_t makerFound = searchInto(0, scratch, 0, makerRoom, allVendors ? timeoutMs / 2 : timeoutMs, mode, true);
+    const int32_t makerFound = searchInto(Vendor_Tern, scratch, 0, makerRoom, allVendors ? timeoutMs / 2 : timeoutMs,
+                                          mode, true);
     if (makerFound > 0)
         qCDebug(lcKvSearch) << "SearchDevice_V2 succeed, device count = " << makerFound;
     total += makerFound;
     if (allVendors) {
         const int32_t otherTimeout = timeoutMs / 3 / 2;
-        total += searchInto(3, scratch, total, std::min(max / 6, max - total), otherTimeout, mode, false);
+        total += searchInto(Vendor_Dahua, scratch, total, std::min(max / 6, max - total), otherTimeout, mode, false);
         const int32_t firstOnvif = total;
-        const int32_t onvifFound = searchInto(1, scratch, total, std::min(max / 6, max - total), otherTimeout, mode,
-                                              false);
+        const int32_t onvifFound = searchInto(Vendor_Onvif, scratch, total, std::min(max / 6, max - total),
+                                              otherTimeout, mode, false);
         if (onvifFound > 0)
             qCDebug(lcKvSearch) << "Onvif Device count = " << onvifFound;
         // An ONVIF answer from an address another protocol already found is left out.
@@ -182,7 +184,7 @@ int32_t CLanSearch::modifyIpWithoutLogin(const QByteArray &key, const char *addr
     if (firstHostInterface(&host))
         copyToField(request.hostMac, sizeof request.hostMac, host.hardwareAddress);
     request.last = 1;
-    ISocketInterFace *maker = ISocketInterFace::getConnection(0, 0);
+    ISocketInterFace *maker = ISocketInterFace::getConnection(0, Vendor_Tern);
     const int32_t result = maker ? maker->ModifyIPWithoutLogin(&request) : 0;
     std::memset(request.password, 0, sizeof request.password);
     if (result > 0)

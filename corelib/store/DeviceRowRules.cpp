@@ -6,6 +6,7 @@
 
 #include "StorePasswords.h"
 #include "StoreText.h"
+#include "zabrel_vendor.h"
 
 namespace DeviceRowRules {
 
@@ -83,23 +84,6 @@ QString textProblem(const QHash<QString, QVariant> &row)
 
 } // namespace
 
-bool isKnownVendor(qlonglong vendor)
-{
-    switch (vendor) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 5:
-    case 6:
-    case 8:
-    case 9:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isKnownLoginType(qlonglong loginType)
 {
     // 0 and -1 by address or domain (-1: found by the local-network search), 2 by cloud
@@ -170,7 +154,7 @@ QString problem(const QHash<QString, QVariant> &row, const std::function<bool(ql
         if (has(column) && !inRange(number(column), 0, kMaxChannels))
             return QStringLiteral("%1 out of range").arg(QLatin1String(column));
     }
-    if (has("vendor") && !(inRange(number("vendor"), 0, 0xFFFFFFFFLL) && isKnownVendor(number("vendor").toLongLong())))
+    if (has("vendor") && !(inRange(number("vendor"), 0, 0xFFFFFFFFLL) && vendorIsKnown(number("vendor").toLongLong())))
         return QStringLiteral("unknown vendor");
     return QString();
 }

@@ -24,7 +24,6 @@ constexpr int kMaxChannels = 256;     // per kind of channel, the most a device 
 constexpr int kFieldBytes = 63;       // a 64-byte text field with its terminator
 constexpr int kMacBytes = 31;         // the 32-byte MAC field
 
-bool isKnownVendor(qlonglong vendor);
 bool isKnownLoginType(qlonglong loginType);
 
 // The reason the row (values by lower-case column name; columns it lacks are not checked) is

@@ -20,6 +20,7 @@
 #include "zabrel_api_init.h"
 #include "zabrel_events.h"
 #include "zabrel_records.h"
+#include "zabrel_vendor.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ LinkSettings readSettings()
 
 ISocketInterFace *makerConnection()
 {
-    return ISocketInterFace::getConnection(0, 0);
+    return ISocketInterFace::getConnection(0, Vendor_Tern);
 }
 
 // Copies a text into a record field; false when it does not fit (a cut name or password would

@@ -23,6 +23,7 @@
 #include "KovalinLog.h"
 #include "ThreadCheckerHandOver.h"
 #include "ZabrelClientError.h"
+#include "zabrel_vendor.h"
 
 namespace {
 
@@ -35,7 +36,6 @@ constexpr int32_t kOemStatusCommand = 275;
 constexpr int32_t kOemStatusSize = 232;
 constexpr int32_t kOemCapabilityByte = 172;
 constexpr int32_t kFishEyeCapabilityByte = 154;
-constexpr int32_t kVendorWithoutNames = 7;
 
 uint32_t deviceOf(const RoutedMessage &m)
 {
@@ -73,11 +73,6 @@ ISocketInterFace *loggedInConnection(uint32_t deviceId, Zabrel_DeviceInfo &devic
     if (!deviceRecord(deviceId, device) || device.LoginID < 1)
         return nullptr;
     return connectionOf(device);
-}
-
-bool makersProtocol(const Zabrel_DeviceInfo &device)
-{
-    return device.Vendor == 0 || device.Vendor == 8 || device.Vendor == 9;
 }
 
 QString mirrorKey(uint32_t deviceId, int32_t channel)
@@ -661,7 +656,7 @@ int32_t CConfigureMdl::HandleGetChannelName(const RoutedMessage &msg)
     if (!deviceRecord(deviceId, device))
         return 0;
     int32_t result = 0;
-    if (buffer && device.Vendor != kVendorWithoutNames) {
+    if (buffer && vendorTakesConfig(device.Vendor)) {
         result = session->GetChannelName(buffer);
         RoutedMessage names = note(LOT_Notify_ChannelNames, deviceId);
         ConfigResultNote{result}.packInto(names.msg);
@@ -686,7 +681,7 @@ bool readFishEyeRecord(uint32_t deviceId, Zabrel_DeviceInfo &device, ISocketInte
                        int32_t (&record)[kFishEyeRecordWords], int32_t *result)
 {
     connection = loggedInConnection(deviceId, device);
-    if (!connection || !makersProtocol(device))
+    if (!connection || !vendorIsTern(device.Vendor))
         return false;
     std::memset(record, 0, sizeof record);
     int32_t returned = 0;
@@ -728,7 +723,7 @@ int32_t CConfigureMdl::HandleSetFishEyeMode(const RoutedMessage &msg)
     // Nothing is sent unless the whole record was read; a device of ours that answered short
     // (or not at all) is reported, so the operator learns that the mode did not change.
     if (!readFishEyeRecord(deviceOf(msg), device, connection, record, &readResult)) {
-        if (connection && makersProtocol(device)) {
+        if (connection && vendorIsTern(device.Vendor)) {
             RoutedMessage unread = note(LOT_Notify_FishEyeModeUnread, deviceOf(msg));
             FishEyeUnreadNote{channelOf(msg)}.packInto(unread.msg);
             sendNote(unread);
@@ -769,7 +764,7 @@ int32_t CConfigureMdl::HandleGetDecoderStatus(const RoutedMessage &msg)
     if (!session)
         return -1;
     Zabrel_DeviceInfo device;
-    if (!deviceRecord(deviceId, device) || !makersProtocol(device))
+    if (!deviceRecord(deviceId, device) || !vendorIsTern(device.Vendor))
         return 0;
     RoutedMessage state = note(LOT_Notify_DecoderStatus, deviceId);
     ConfigResultNote{session->GetDecorderChannelState(buffer)}.packInto(state.msg);
@@ -785,7 +780,7 @@ int32_t CConfigureMdl::HandleGetOemStatus(const RoutedMessage &msg)
     if (!session)
         return -1;
     Zabrel_DeviceInfo device;
-    if (!deviceRecord(deviceId, device) || !makersProtocol(device))
+    if (!deviceRecord(deviceId, device) || !vendorIsTern(device.Vendor))
         return 0;
     int32_t result = 0;
     uint8_t capability[kSystemFunctionSize] = {};

@@ -25,6 +25,7 @@
 #include "ZabrelClientError.h"
 #include "zabrel_api_init.h"
 #include "zabrel_events.h"
+#include "zabrel_vendor.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ constexpr int kUnansweredProbeMs = 200;
 // A log-in that reached nothing: the connection was refused or timed out (translated codes).
 constexpr int32_t kConnectFailed = -10;
 constexpr std::size_t kLostHandlesKept = 64;
-const int32_t kCallbackVendors[] = {0, 3, 1};
+const int32_t kCallbackVendors[] = {Vendor_Tern, Vendor_Dahua, Vendor_Onvif};
 
 std::atomic<ILoginDeviceStore *> g_defaultStore{nullptr};
 
@@ -493,7 +494,7 @@ void CLoginDeviceMdl::reloginOne(uint32_t id, uint64_t logoutsSeen)
     Zabrel_LanDeviceInfo cached{};
     const bool known = m_cache->get(key, &cached) == 1;
 
-    const bool maker = device.Vendor == 0 || device.Vendor == 8 || device.Vendor == 9;
+    const bool maker = vendorIsTern(device.Vendor);
     if (m_autoModifyIP && maker && device.Address[0] != '\0') {
         const QByteArray address = fieldText(device.Address);
         const bool conflict = m_cache->countByAddress(address) > 1;

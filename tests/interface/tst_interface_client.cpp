@@ -17,6 +17,7 @@
 #include "zabrel_eventfields.h"
 #include "zabrel_face_records.h"
 #include "zabrel_latestframesink.h"
+#include "zabrel_vendor.h"
 
 namespace {
 

@@ -519,7 +519,7 @@ void DayRunScenarios::detectionPageFollowsChannel()
         }(),
         30000);
     QTest::mouseClick(intelligent, Qt::LeftButton);
-    QWidget *container = frame->container(26);
+    QWidget *container = frame->container(ConfigFunction_IntelligentAlarm);
     QVERIFY(container);
     auto *tabs = container->findChild<QTabWidget *>();
     QVERIFY(tabs);

@@ -6,6 +6,7 @@
 #include "CVDBlindDetect.h"
 #include "CVDMotionDetect.h"
 #include "CVDVideoLoss.h"
+#include "pagekit/CapabilityTabs.h"
 #include "pagekit/CurrentConfigTarget.h"
 
 namespace {
@@ -22,16 +23,9 @@ CVideoDetectConfig::CVideoDetectConfig(QWidget *parent)
 
 QList<CVideoDetectConfig::Tab> CVideoDetectConfig::offeredTabs(const uint8_t *capability)
 {
-    QList<Tab> tabs;
-    if (!capability)
-        return tabs;
-    if (capability[kMotionByte])
-        tabs << MotionTab;
-    if (capability[kMaskingByte])
-        tabs << MaskingTab;
-    if (capability[kVideoLossByte])
-        tabs << VideoLossTab;
-    return tabs;
+    return CapabilityTabs::offered<Tab>(capability, {{kMotionByte, MotionTab},
+                                                     {kMaskingByte, MaskingTab},
+                                                     {kVideoLossByte, VideoLossTab}});
 }
 
 void CVideoDetectConfig::showEvent(QShowEvent *event)

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include "pagekit/CapabilityTabs.h"
+
 namespace NetworkTabs {
 namespace {
 const Tab kTabs[RowCount] = {
@@ -32,7 +34,6 @@ const Tab kTabs[RowCount] = {
     {QT_TRANSLATE_NOOP("CNetworkConfig", "VPN"), 61},
     {QT_TRANSLATE_NOOP("CNetworkConfig", "PMS"), 64},
 };
-constexpr int kCapabilitySize = 185;
 } // namespace
 
 const Tab &tab(Row row)
@@ -44,8 +45,7 @@ QList<Row> offered(const uint8_t *capability)
 {
     QList<Row> rows;
     for (int i = 0; i < RowCount; ++i) {
-        const int byte = kTabs[i].capabilityByte;
-        if (byte < 0 || (capability && byte < kCapabilitySize && capability[byte] != 0))
+        if (CapabilityTabs::offers(capability, kTabs[i].capabilityByte))
             rows << Row(i);
     }
     return rows;

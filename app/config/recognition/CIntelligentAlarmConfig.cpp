@@ -6,6 +6,7 @@
 #include "CBlurCheckAlarmConfig.h"
 #include "CFaceDetectConfig.h"
 #include "CLPRDetectConfig.h"
+#include "pagekit/CapabilityTabs.h"
 #include "pagekit/CurrentConfigTarget.h"
 
 namespace {
@@ -22,16 +23,8 @@ CIntelligentAlarmConfig::CIntelligentAlarmConfig(QWidget *parent)
 
 QList<CIntelligentAlarmConfig::Tab> CIntelligentAlarmConfig::offeredTabs(const uint8_t *capability)
 {
-    QList<Tab> tabs;
-    if (!capability)
-        return tabs;
-    if (capability[kBlurByte])
-        tabs << BlurTab;
-    if (capability[kPlateByte])
-        tabs << PlateTab;
-    if (capability[kFaceByte])
-        tabs << FaceTab;
-    return tabs;
+    return CapabilityTabs::offered<Tab>(capability,
+                                        {{kBlurByte, BlurTab}, {kPlateByte, PlateTab}, {kFaceByte, FaceTab}});
 }
 
 void CIntelligentAlarmConfig::relayPictures(CPictureDetectionPage *page)

@@ -112,7 +112,7 @@ struct ConfigPageHarness
     {
         frame->onReturnMainPanel();
         frame->onFunctionSelected(functionId);
-        auto *page = qobject_cast<Page *>(frame->page(functionId));
+        auto *page = qobject_cast<Page *>(frame->page(DeviceConfigFunctionId(functionId)));
         if (!page || frame->currentPage() != page)
             return nullptr;
         return QTest::qWaitFor([&] { return page->isEnabled(); }, kPageWaitMs) ? page : nullptr;
@@ -205,9 +205,9 @@ struct ConfigPageHarness
     CConfigPageBase *show(int functionId, const QString &tab)
     {
         frame->onFunctionSelected(functionId);
-        if (CConfigPageBase *page = frame->page(functionId))
+        if (CConfigPageBase *page = frame->page(DeviceConfigFunctionId(functionId)))
             return frame->currentPage() == page ? page : nullptr;
-        QWidget *container = frame->container(functionId);
+        QWidget *container = frame->container(DeviceConfigFunctionId(functionId));
         auto *tabs = container ? container->findChild<QTabWidget *>() : nullptr;
         if (!tabs || frame->currentPage() != container)
             return nullptr;

@@ -289,7 +289,7 @@ private slots:
         QVERIFY(h.bind({h.device, 0, 0}));
         h.frame->onFunctionSelected(function);
         QWidget *page = h.frame->currentPage();
-        QCOMPARE(page, h.frame->page(function));
+        QCOMPARE(page, h.frame->page(DeviceConfigFunctionId(function)));
         QVERIFY(h.settled());
         QVERIFY(h.bind({otherKind ? m_decoder : m_second, 0, 2}));
         QCOMPARE(h.frame->currentPage(), panel ? static_cast<QWidget *>(h.frame->panel()) : page);

@@ -76,7 +76,7 @@ void TestConfigFrame::replyLength()
     QFETCH(int, command);
     QFETCH(int, length);
     QFETCH(bool, accepted);
-    QCOMPARE(configReplyLengthAccepted(command, length), accepted);
+    QCOMPARE(configReplyLengthAccepted(DeviceConfigCommand(command), length), accepted);
 }
 
 void TestConfigFrame::getResult()

@@ -112,7 +112,7 @@ void TestEncodePages::initTestCase()
 {
     QVERIFY(h.start());
     QVERIFY(bind(0));
-    m_tabs = qobject_cast<CEncodeConfig *>(h.frame->container(18));
+    m_tabs = qobject_cast<CEncodeConfig *>(h.frame->container(ConfigFunction_Encode));
     QVERIFY(m_tabs);
     m_page = m_tabs->mediaPage();
     QCOMPARE(m_tabs->tabs()->count(), 1);

@@ -144,7 +144,7 @@ private slots:
     {
         QVERIFY(h.start());
         QVERIFY(bind(0));
-        m_container = qobject_cast<CIntelligentAlarmConfig *>(h.frame->container(26));
+        m_container = qobject_cast<CIntelligentAlarmConfig *>(h.frame->container(ConfigFunction_IntelligentAlarm));
         QVERIFY(m_container);
     }
 

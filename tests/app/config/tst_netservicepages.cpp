@@ -508,7 +508,7 @@ void TestNetServicePages::networkTabs()
     QVERIFY(h.seed(DeviceConfig_PushMessageServer, bytes(pms())));
     h.frame->onReturnMainPanel();
     h.frame->onFunctionSelected(ConfigFunction_Network);
-    auto *network = qobject_cast<CNetworkConfig *>(h.frame->container(17));
+    auto *network = qobject_cast<CNetworkConfig *>(h.frame->container(ConfigFunction_Network));
     QVERIFY(network && h.frame->currentPage() == network);
     QStringList titles;
     for (int i = 0; i < network->tabs()->count(); ++i)

@@ -95,9 +95,9 @@ void TestVideoDetectPages::initTestCase()
     QVERIFY(h.start());
     QVERIFY(bind(0));
     QVERIFY(CurrentConfigTarget::instance().capability);
-    m_container = qobject_cast<CVideoDetectConfig *>(h.frame->container(23));
+    m_container = qobject_cast<CVideoDetectConfig *>(h.frame->container(ConfigFunction_VideoDetect));
     QVERIFY(m_container);
-    QCOMPARE(h.frame->container(48), m_container);
+    QCOMPARE(h.frame->container(ConfigFunction_SmartAlert), m_container);
 }
 
 void TestVideoDetectPages::cleanupTestCase()

@@ -542,7 +542,7 @@ private slots:
         // The page names that begin a configuration page's get and save toasts.
         for (int command = 0; command < DeviceConfig_CommandCount; ++command)
             for (bool save : {false, true})
-                if (const QString name = configPageName(command, save); !name.isEmpty())
+                if (const QString name = configPageName(DeviceConfigCommand(command), save); !name.isEmpty())
                     checkWritten(QStringLiteral("%1 toast of command %2").arg(save ? "save" : "get").arg(command),
                                  name);
         // The refusals of the playback page's Open File and of the record disk page's OK.

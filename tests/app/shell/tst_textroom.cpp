@@ -400,7 +400,7 @@ class TestTextRoom : public QObject
             for (int id : kConfigButtonIds) {
                 frame->onReturnMainPanel();
                 frame->onFunctionSelected(id);
-                if (CConfigPageBase *page = frame->page(id))
+                if (CConfigPageBase *page = frame->page(DeviceConfigFunctionId(id)))
                     waitFor([&] { return page->isEnabled(); }, 10000);
                 walk(&window, QStringLiteral("Device Config / page %1").arg(id));
             }
@@ -410,7 +410,7 @@ class TestTextRoom : public QObject
             for (int id : kConfigButtonIds) {
                 frame->onReturnMainPanel();
                 frame->onFunctionSelected(id);
-                if (CConfigPageBase *page = frame->page(id))
+                if (CConfigPageBase *page = frame->page(DeviceConfigFunctionId(id)))
                     waitFor([&] { return page->isEnabled(); }, 10000);
                 walk(&window, QStringLiteral("Device Config / channel 1 / page %1").arg(id));
             }

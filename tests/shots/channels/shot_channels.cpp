@@ -124,7 +124,7 @@ bool openPage(CDeviceConfigWidget *frame, int id)
 {
     frame->onReturnMainPanel();
     frame->onFunctionSelected(id);
-    return waitFor([&] { return frame->page(id)->isEnabled(); }, 30000);
+    return waitFor([&] { return frame->page(DeviceConfigFunctionId(id))->isEnabled(); }, 30000);
 }
 
 void check(bool done, const char *what)

@@ -39,7 +39,7 @@ void showPage(CDeviceConfigWidget *frame, QWidget *host, int functionId, const Q
 {
     frame->onReturnMainPanel();
     frame->onFunctionSelected(functionId);
-    if (!waitFor([&] { return frame->page(functionId)->isEnabled(); }, 30000))
+    if (!waitFor([&] { return frame->page(DeviceConfigFunctionId(functionId))->isEnabled(); }, 30000))
         qWarning("page %d got no record", functionId);
     ShotKit::settle();
     ShotKit::save(host->grab(), picture);

@@ -54,7 +54,7 @@ bool openPage(CDeviceConfigWidget *frame, int id)
 {
     frame->onReturnMainPanel();
     frame->onFunctionSelected(id);
-    return waitFor([&] { return frame->page(id)->isEnabled(); }, 30000);
+    return waitFor([&] { return frame->page(DeviceConfigFunctionId(id))->isEnabled(); }, 30000);
 }
 } // namespace
 

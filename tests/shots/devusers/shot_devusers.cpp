@@ -83,7 +83,7 @@ bool openPage(CDeviceConfigWidget *frame, int id)
 {
     frame->onReturnMainPanel();
     frame->onFunctionSelected(id);
-    return ShotSession::waitFor([&] { return frame->page(id)->isEnabled(); }, 30000);
+    return ShotSession::waitFor([&] { return frame->page(DeviceConfigFunctionId(id))->isEnabled(); }, 30000);
 }
 
 void shoot(QWidget *w, const char *name)

@@ -208,7 +208,7 @@ int main(int argc, char *argv[])
                       std::pair{33, "users"}, std::pair{37, "digitalchannels"}, std::pair{40, "overlay"}}) {
                     frame->onReturnMainPanel();
                     frame->onFunctionSelected(id);
-                    if (CConfigPageBase *page = frame->page(id))
+                    if (CConfigPageBase *page = frame->page(DeviceConfigFunctionId(id)))
                         ShotSession::waitFor([&] { return page->isEnabled(); }, 10000);
                     settle(600);
                     save(window.grab(), QStringLiteral("langpages-%1-config-%2.png").arg(lang, QLatin1String(name)));
@@ -217,7 +217,7 @@ int main(int argc, char *argv[])
                 emit frame->bindDeviceChannel(device, 0);
                 frame->onReturnMainPanel();
                 frame->onFunctionSelected(40);
-                if (CConfigPageBase *page = frame->page(40))
+                if (CConfigPageBase *page = frame->page(ConfigFunction_VideoOverlay))
                     ShotSession::waitFor([&] { return page->isEnabled(); }, 10000);
                 settle(600);
                 save(window.grab(), QStringLiteral("langpages-%1-config-overlay-channel1.png").arg(lang));

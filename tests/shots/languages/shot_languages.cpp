@@ -163,7 +163,7 @@ int languageShots(const QString &language)
             for (int id : {30, 40}) {
                 frame->onReturnMainPanel();
                 frame->onFunctionSelected(id);
-                if (CConfigPageBase *page = frame->page(id))
+                if (CConfigPageBase *page = frame->page(DeviceConfigFunctionId(id)))
                     ShotSession::waitFor([&] { return page->isEnabled(); }, 10000);
                 save(shown(&window, windowSize),
                      QStringLiteral("languages-%1-window-config-%2.png").arg(language).arg(id));

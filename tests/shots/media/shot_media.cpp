@@ -139,7 +139,7 @@ int main(int argc, char *argv[])
     ShotSession::waitFor([&] { return frame->panel()->isEnabled() && frame->pendingRequests() == 0; }, 30000);
 
     frame->onFunctionSelected(ConfigFunction_Encode);
-    auto *encode = qobject_cast<CEncodeConfig *>(frame->container(18));
+    auto *encode = qobject_cast<CEncodeConfig *>(frame->container(ConfigFunction_Encode));
     CEncodeMediaConfig *media = encode->mediaPage();
     if (!ShotSession::waitFor(
             [&] { return media->isEnabled() && media->list(1, CEncodeMediaConfig::BitRate)->count() > 0; }, 30000)) {

@@ -190,7 +190,7 @@ int main(int argc, char *argv[])
     emit frame->bindDeviceChannel(device, -1);
     waitFor([&] { return frame->panel()->isEnabled() && frame->pendingRequests() == 0; }, 30000);
     frame->onFunctionSelected(ConfigFunction_Network);
-    auto *network = qobject_cast<CNetworkConfig *>(frame->container(17));
+    auto *network = qobject_cast<CNetworkConfig *>(frame->container(ConfigFunction_Network));
     if (!network || network->tabs()->count() < 11) {
         qWarning("the network tabs are missing");
         ShotKit::ok = false;

@@ -101,7 +101,7 @@ int main(int argc, char *argv[])
     emit frame->bindDeviceChannel(device, 0);
     waitFor([&] { return frame->panel()->isEnabled() && frame->pendingRequests() == 0; }, 30000);
     frame->onFunctionSelected(ConfigFunction_IntelligentAlarm);
-    auto *tabs = qobject_cast<CIntelligentAlarmConfig *>(frame->container(26));
+    auto *tabs = qobject_cast<CIntelligentAlarmConfig *>(frame->container(ConfigFunction_IntelligentAlarm));
     if (!tabs || tabs->tabs()->count() != 2) {
         qWarning("the plate and face tabs are missing");
         CFuncWidgetManager::UnInstance();

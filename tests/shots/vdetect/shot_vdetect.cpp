@@ -103,7 +103,7 @@ void shootTabs(CGlobalLogic *logic, EmulatorProcess &emulator, long device)
     emit frame->bindDeviceChannel(device, 0);
     waitFor([&] { return frame->panel()->isEnabled() && frame->pendingRequests() == 0; }, 30000);
     frame->onFunctionSelected(ConfigFunction_VideoDetect);
-    auto *tabs = qobject_cast<CVideoDetectConfig *>(frame->container(23));
+    auto *tabs = qobject_cast<CVideoDetectConfig *>(frame->container(ConfigFunction_VideoDetect));
     if (!tabs || tabs->tabs()->count() != 3) {
         qWarning("the video detection tabs are missing");
         ShotKit::ok = false;
