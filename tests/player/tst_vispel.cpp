@@ -435,23 +435,30 @@ private slots:
             const double l = (c.y - 16) * 255.0 / 219.0, cb = (c.u - 128) * 255.0 / 224.0,
                          cr = (c.v - 128) * 255.0 / 224.0;
             const double want[3] = {l + 1.402 * cr, l - 0.344136 * cb - 0.714136 * cr, l + 1.772 * cb};
+            double worst = 0;
+            int worstAt[4] = {0, 0, 0, 0}; // x, y, channel, level
             for (int y = 0; y < cell.height(); ++y)
                 for (int x = 0; x < cell.width(); ++x) {
                     const QRgb got = image.pixel(x, y);
                     const int have[3] = {qRed(got), qGreen(got), qBlue(got)};
-                    for (int k = 0; k < 3; ++k)
-                        QVERIFY2(std::abs(have[k] - std::clamp(want[k], 0.0, 255.0)) <= 0.51,
-                                 qPrintable(QStringLiteral("YUV %1 %2 %3 at %4,%5: channel %6 is %7, the matrix "
-                                                           "gives %8")
-                                                .arg(c.y)
-                                                .arg(c.u)
-                                                .arg(c.v)
-                                                .arg(x)
-                                                .arg(y)
-                                                .arg(k)
-                                                .arg(have[k])
-                                                .arg(want[k], 0, 'f', 2)));
+                    for (int k = 0; k < 3; ++k) {
+                        const double off = std::abs(have[k] - std::clamp(want[k], 0.0, 255.0));
+                        if (off > worst) {
+                            worst = off;
+                            worstAt[0] = x, worstAt[1] = y, worstAt[2] = k, worstAt[3] = have[k];
+                        }
+                    }
                 }
+            QVERIFY2(worst <= 0.51, qPrintable(QStringLiteral("YUV %1 %2 %3 at %4,%5: channel %6 is %7, the matrix "
+                                                              "gives %8")
+                                                   .arg(c.y)
+                                                   .arg(c.u)
+                                                   .arg(c.v)
+                                                   .arg(worstAt[0])
+                                                   .arg(worstAt[1])
+                                                   .arg(worstAt[2])
+                                                   .arg(worstAt[3])
+                                                   .arg(want[worstAt[2]], 0, 'f', 2)));
         }
     }
 
