@@ -348,7 +348,14 @@ int main(int argc, char **argv)
             const double cpu0 = bench::cpuSeconds();
             QElapsedTimer t;
             t.start();
-            QThread::msleep(unsigned(runSeconds * 1000));
+            // The CPUs the packing gave the decoders, sampled four times a second.
+            int packedLow = tasks0.decodeCpusLow, packedHigh = tasks0.decodeCpusHigh;
+            while (t.elapsed() < qint64(runSeconds * 1000)) {
+                QThread::msleep(unsigned(std::min<qint64>(250, qint64(runSeconds * 1000) - t.elapsed())));
+                const bench::TaskTimes now = bench::TaskCensus::read();
+                packedLow = std::min(packedLow, now.decodeCpusLow);
+                packedHigh = std::max(packedHigh, now.decodeCpusHigh);
+            }
             const double elapsed = t.elapsed() / 1000.0;
             const double cpu = bench::cpuSeconds() - cpu0;
             const bench::TaskTimes tasks1 = bench::TaskCensus::read();
@@ -395,12 +402,14 @@ int main(int argc, char **argv)
             const double decodeCores = (tasks1.decodeRanS - tasks0.decodeRanS) / elapsed;
             if (shown)
                 std::printf("(%s x%d round %d: %.3f ms a frame: decode threads %d ran %.3f waited %.3f ms a frame, "
-                            "other threads ran %.3f; decoders took %.2f cores; %.0f switches a frame; load %.2f)\n",
+                            "other threads ran %.3f; decoders took %.2f cores on %d-%d CPUs; %.0f switches a frame; "
+                            "%llu dropped late; load %.2f)\n",
                             c.name, c.windows, run + 1, perFrame, tasks1.decodeThreads,
                             (tasks1.decodeRanS - tasks0.decodeRanS) * 1000.0 / double(shown),
                             (tasks1.decodeWaitedS - tasks0.decodeWaitedS) * 1000.0 / double(shown),
-                            (tasks1.otherRanS - tasks0.otherRanS) * 1000.0 / double(shown), decodeCores,
-                            double(tasks1.switches - tasks0.switches) / double(shown), bench::loadAverage());
+                            (tasks1.otherRanS - tasks0.otherRanS) * 1000.0 / double(shown), decodeCores, packedLow,
+                            packedHigh, double(tasks1.switches - tasks0.switches) / double(shown),
+                            (unsigned long long)dropped, bench::loadAverage());
             if (libraryOnly)
                 continue;
 

@@ -18,8 +18,8 @@
 // screen at the stream's rate (read back from the X server on another thread; no verdict when the reader manages fewer
 // than two reads per frame); resident memory per cell. Then, for the 64-cell cases, how long switches from 4 and from
 // 16 cells to 64 with 64 streams playing hold the GUI thread, with its own work in it (split into the switch call
-// itself, the posted and pending events after it, and painting the grid), and private memory after every window closed
-// against before the first one opened.
+// itself, the posted and pending events after it, and painting the grid where those events did not paint every cell),
+// and private memory after every window closed against before the first one opened.
 //
 // "--pin K" pins the program (and the reference it starts) to CPUs 0..K-1 and the emulator to
 // the others; "--outside N" runs N busy programs of normal priority on the program's CPUs
@@ -48,6 +48,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 
@@ -151,6 +152,38 @@ private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     bench::StallTrace m_trace;
+};
+
+// Which of the watched widgets received a paint event while it watched: whether a layout
+// switch's own events already painted every cell, so that the new layout is on the screen.
+class PaintWatch : public QObject
+{
+public:
+    void watch(const std::vector<CVideoFrame *> &frames)
+    {
+        m_painted.clear();
+        for (CVideoFrame *f : frames)
+            f->installEventFilter(this);
+        m_frames = frames;
+    }
+    void stop()
+    {
+        for (CVideoFrame *f : m_frames)
+            f->removeEventFilter(this);
+    }
+    bool everyOnePainted() const { return size_t(m_painted.size()) == m_frames.size(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted.insert(watched);
+        return false;
+    }
+
+private:
+    std::vector<CVideoFrame *> m_frames;
+    QSet<QObject *> m_painted;
 };
 
 // The emulator's counts of video frames sent and skipped (the client fell behind).
@@ -907,6 +940,10 @@ int main(int argc, char **argv)
                 30000);
             for (const int from : {4, 16}) {
                 bench::Runs held, ran, waited, switched, events, painted;
+                // The switch's own events paint the new layout when its update request comes in
+                // them; only where they did not is the grid painted here, once.
+                int paintedInEvents = 0;
+                PaintWatch paints;
                 for (int k = 0; k < roundsOfACase(); ++k) {
                     page->setWindowMode(from);
                     settle(1500);
@@ -922,14 +959,19 @@ int main(int argc, char **argv)
                     switched.add(double((t1 - t0).ranNs) / 1e6);
                     app.record("events");
                     perfControl("enable", "events");
+                    paints.watch(frames);
                     QCoreApplication::sendPostedEvents();
                     QCoreApplication::processEvents();
+                    paints.stop();
                     perfControl("disable", "events");
                     const bench::ThreadTimes t2 = bench::ThreadTimes::now();
                     events.add(double((t2 - t1).ranNs) / 1e6);
                     app.record("paint");
                     perfControl("enable", "paint");
-                    grid->repaint();
+                    if (paints.everyOnePainted())
+                        ++paintedInEvents;
+                    else
+                        grid->repaint();
                     perfControl("disable", "paint");
                     painted.add(double((bench::ThreadTimes::now() - t2).ranNs) / 1e6);
                     const bench::ThreadTimes t = bench::ThreadTimes::now() - t0;
@@ -948,9 +990,13 @@ int main(int argc, char **argv)
                         + where,
                     held.text("%.1f", "ms")
                         + QStringLiteral("; the thread ran %1 (in the switch itself %2, in posted and pending events "
-                                         "%3, painting the grid %4) and waited for a CPU %5")
+                                         "%3, painting the grid %4 where those events had not: they had in %5 of "
+                                         "%6) and waited for a CPU %7")
                               .arg(ran.text("%.1f", "ms"), switched.text("%.1f", "ms"), events.text("%.1f", "ms"),
-                                   painted.text("%.1f", "ms"), waited.text("%.1f", "ms")),
+                                   painted.text("%.1f", "ms"))
+                              .arg(paintedInEvents)
+                              .arg(roundsOfACase())
+                              .arg(waited.text("%.1f", "ms")),
                     QStringLiteral("< 50 ms of its own work in every switch"), bench::verdict(ran.high() < 50));
             }
         }

@@ -391,6 +391,77 @@ private slots:
                                         .arg(pictures[1].pixel(x, y), 8, 16)));
     }
 
+    // Where the scaler's rows sample the luma (less than twice the cell's height), a flat colour
+    // comes out within half a level of the exact BT.601 matrix in every channel: greys, the
+    // primaries and their complements at full saturation, and the corners of the range.
+    void convertsFlatColoursWithTheExactMatrix_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("cell");
+        QTest::addColumn<bool>("vector");
+        for (const bool vector : {true, false}) {
+            const char *rows = vector ? "vector" : "plain";
+            QTest::addRow("%s: sub enlarged", rows) << QSize(352, 288) << QSize(501, 403) << vector;
+            QTest::addRow("%s: sub shrunk a little", rows) << QSize(352, 288) << QSize(335, 166) << vector;
+            QTest::addRow("%s: 1080p to one cell", rows) << QSize(1920, 1080) << QSize(1688, 832) << vector;
+        }
+    }
+    void convertsFlatColoursWithTheExactMatrix()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QSize, cell);
+        QFETCH(bool, vector);
+        VispelRgbScaler::setVectorRows(vector);
+        const auto restore = qScopeGuard([] { VispelRgbScaler::setVectorRows(true); });
+        const struct
+        {
+            int y, u, v;
+        } colours[] = {{16, 128, 128},  {128, 128, 128}, {235, 128, 128}, {41, 240, 110},  {81, 90, 240},
+                       {145, 54, 34},   {210, 16, 146},  {170, 166, 16},  {106, 202, 222}, {16, 16, 16},
+                       {235, 240, 240}, {16, 240, 240},  {235, 16, 16},   {100, 17, 239}};
+        const int sw = source.width(), sh = source.height(), cw = sw / 2, ch = sh / 2;
+        for (const auto &c : colours) {
+            const QByteArray planes[3] = {QByteArray(sw * sh, char(c.y)), QByteArray(cw * ch, char(c.u)),
+                                          QByteArray(cw * ch, char(c.v))};
+            const uint8_t *data[3] = {reinterpret_cast<const uint8_t *>(planes[0].constData()),
+                                      reinterpret_cast<const uint8_t *>(planes[1].constData()),
+                                      reinterpret_cast<const uint8_t *>(planes[2].constData())};
+            const int strides[3] = {sw, cw, cw};
+            QImage image(cell, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            VispelRgbScaler scaler;
+            QVERIFY(scaler.scale(VispelRgbScaler::Method::Bilinear, {data, strides, sw, sh, AV_PIX_FMT_YUV420P},
+                                 image.bits(), int(image.bytesPerLine()), cell.width(), cell.height()));
+            const double l = (c.y - 16) * 255.0 / 219.0, cb = (c.u - 128) * 255.0 / 224.0,
+                         cr = (c.v - 128) * 255.0 / 224.0;
+            const double want[3] = {l + 1.402 * cr, l - 0.344136 * cb - 0.714136 * cr, l + 1.772 * cb};
+            double worst = 0;
+            int worstAt[4] = {0, 0, 0, 0}; // x, y, channel, level
+            for (int y = 0; y < cell.height(); ++y)
+                for (int x = 0; x < cell.width(); ++x) {
+                    const QRgb got = image.pixel(x, y);
+                    const int have[3] = {qRed(got), qGreen(got), qBlue(got)};
+                    for (int k = 0; k < 3; ++k) {
+                        const double off = std::abs(have[k] - std::clamp(want[k], 0.0, 255.0));
+                        if (off > worst) {
+                            worst = off;
+                            worstAt[0] = x, worstAt[1] = y, worstAt[2] = k, worstAt[3] = have[k];
+                        }
+                    }
+                }
+            QVERIFY2(worst <= 0.51, qPrintable(QStringLiteral("YUV %1 %2 %3 at %4,%5: channel %6 is %7, the matrix "
+                                                              "gives %8")
+                                                   .arg(c.y)
+                                                   .arg(c.u)
+                                                   .arg(c.v)
+                                                   .arg(worstAt[0])
+                                                   .arg(worstAt[1])
+                                                   .arg(worstAt[2])
+                                                   .arg(worstAt[3])
+                                                   .arg(want[worstAt[2]], 0, 'f', 2)));
+        }
+    }
+
     // A sharp colour edge keeps its slope at the sizes the grid shows a picture at: the chroma is
     // interpolated for every pixel, as a GPU samples it, never repeated over 2x2 pixels.
     void showsColourEdgesWithoutTwoByTwoBlocks_data()

@@ -1,5 +1,7 @@
 #include "VispelRgbScaler.h"
 
+#include "VispelBgraRow.h"
+
 #include <libyuv/convert_argb.h>
 #include <libyuv/scale.h>
 #include <libyuv/scale_argb.h>
@@ -524,14 +526,19 @@ bool VispelRgbScaler::bilinear(const uint8_t *const *s, const int *ls, int sourc
         plane.mixed = take(rowBytes);
         plane.out = take(cellRowBytes);
     }
+    // Luma sampled, not averaged (less than twice the cell's height): the colour is the
+    // conversion's, and libyuv's fell 0.1 to 0.5 dB under the GPU's, so VispelBgraRow converts.
+    // Averaged, the colour lies far above the GPU's and libyuv's conversion costs less.
+    const bool exact = planes[0].taps == 0 && planes[0].halvings == 0;
     // Row by row, so that the rows of the three planes are converted while they are in the cache.
     for (int y = 0; y < height; ++y) {
         const uint8_t *rows[3];
         for (int p = 0; p < 3; ++p)
             rows[p] = cellRow(&planes[p], y, height);
-        if (libyuv::I444ToARGB(rows[0], 0, rows[1], 0, rows[2], 0, dst + size_t(y) * size_t(dstStride), dstStride,
-                               width, 1)
-            != 0)
+        uint8_t *row = dst + size_t(y) * size_t(dstStride);
+        if (exact)
+            VispelBgraRow::fromYuv444(rows[0], rows[1], rows[2], row, width, vector);
+        else if (libyuv::I444ToARGB(rows[0], 0, rows[1], 0, rows[2], 0, row, dstStride, width, 1) != 0)
             return false;
     }
     return true;
