@@ -8,6 +8,7 @@
 #include <QSet>
 #include <tinyxml2.h>
 
+#include "CSkinStyle.h"
 #include "ProgramFolder.h"
 #include "core/CMainIni.h"
 
@@ -98,6 +99,7 @@ bool readNames(const QString &path, QMap<QString, QString> &names)
 void CSkin::load()
 {
     loadTheme(CMainIni::getTheme());
+    CSkinStyle::install();
 }
 
 void CSkin::loadTheme(const QString &theme)
