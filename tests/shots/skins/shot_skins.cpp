@@ -6,9 +6,6 @@
 // the device manager with its disk-status icon.
 
 #include <QApplication>
-#include <QDir>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -37,35 +34,6 @@
 namespace {
 using ShotKit::save;
 using ShotKit::settle;
-
-QString themeArgument()
-{
-    const QStringList args = QCoreApplication::arguments();
-    const qsizetype at = args.indexOf(QStringLiteral("--theme"));
-    return at > 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
-}
-
-// This program again in each skin, each in a program folder of its own.
-bool runEachTheme()
-{
-    bool all = true;
-    const QString home = qEnvironmentVariable("LUNVIK_HOME", QDir::tempPath());
-    for (const QString &theme : {QStringLiteral("default"), QStringLiteral("light")}) {
-        QTemporaryDir folder(home + QStringLiteral("/theme-XXXXXX"));
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LUNVIK_HOME"), folder.path());
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--theme"), theme});
-        if (!child.waitForFinished(15 * 60 * 1000) || child.exitStatus() != QProcess::NormalExit
-            || child.exitCode() != 0) {
-            qWarning("the screens of the %s skin failed", qPrintable(theme));
-            all = false;
-        }
-    }
-    return all;
-}
 
 // The live page: the device's first channel playing in the first cell and the device's row
 // selected in the page's tree.
@@ -190,8 +158,8 @@ int runTheme(const QString &theme)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QString theme = themeArgument();
+    const QString theme = ShotKit::themeArgument();
     if (!theme.isEmpty())
         return runTheme(theme);
-    return runEachTheme() ? 0 : 1;
+    return ShotKit::runEachTheme() ? 0 : 1;
 }
