@@ -99,12 +99,12 @@ bool readNames(const QString &path, QMap<QString, QString> &names)
 void CSkin::load()
 {
     loadTheme(CMainIni::getTheme());
-    CSkinStyle::install();
 }
 
 void CSkin::loadTheme(const QString &theme)
 {
     SkinTables &t = tables();
+    CSkinStyle::install();
     t.folder = programFolder() + QStringLiteral("/skin/") + theme;
     if (!readNames(t.folder + QStringLiteral("/skin.xml"), t.names))
         return;

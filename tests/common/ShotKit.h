@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <functional>
 
 namespace ShotKit {
 
@@ -131,6 +132,16 @@ inline bool runEachTheme()
         }
     }
     return all;
+}
+
+// What the main() of a program whose screens are taken in each skin does: runTheme in the
+// process started for a skin, else this program again for each skin.
+inline int runThemes(const std::function<int(const QString &)> &runTheme)
+{
+    const QString theme = themeArgument();
+    if (!theme.isEmpty())
+        return runTheme(theme);
+    return runEachTheme() ? 0 : 1;
 }
 
 } // namespace ShotKit

@@ -158,8 +158,5 @@ int runTheme(const QString &theme)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QString theme = ShotKit::themeArgument();
-    if (!theme.isEmpty())
-        return runTheme(theme);
-    return ShotKit::runEachTheme() ? 0 : 1;
+    return ShotKit::runThemes(runTheme);
 }
