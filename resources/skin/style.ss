@@ -208,3 +208,8 @@ QToolButton#MainTapButton:hover:!checked, QToolButton#MainTapButton:pressed:!che
 QToolButton#SysClose[glyphs="title"]:hover, QToolButton#SysClose[glyphs="title"]:pressed { background-color: #TitleCloseHoverBack; }
 QToolButton#SysMin[glyphs="title"]:hover, QToolButton#SysMax[glyphs="title"]:hover, QToolButton#SysMin[glyphs="title"]:pressed,
 QToolButton#SysMax[glyphs="title"]:pressed { background-color: #TitleButtonHoverBack; }
+/* A button face under the pointer takes the darker end of its gradient, so that its small light
+   text keeps its contrast beside the accent border */
+QToolButton#CommonToolButton:hover, #ItemDelegateWidget QToolButton#toolButtonOK:hover, QPushButton#CommonToolButton:hover,
+QToolButton#NormalControlButton:hover, QPushButton#NormalControlButton:hover, QToolButton#NormalFunctionToolButton:hover,
+QPushButton#PushButtonMessage:hover, QToolButton#SoundToolButton:hover, QPushButton#SoundToolButton:hover { background: #BoxDialogTitleBackEnd; }
