@@ -8,6 +8,7 @@
 #include <QSet>
 #include <tinyxml2.h>
 
+#include "CSkinStyle.h"
 #include "ProgramFolder.h"
 #include "core/CMainIni.h"
 
@@ -103,6 +104,7 @@ void CSkin::load()
 void CSkin::loadTheme(const QString &theme)
 {
     SkinTables &t = tables();
+    CSkinStyle::install();
     t.folder = programFolder() + QStringLiteral("/skin/") + theme;
     if (!readNames(t.folder + QStringLiteral("/skin.xml"), t.names))
         return;

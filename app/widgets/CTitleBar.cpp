@@ -44,6 +44,8 @@ void CTitleBar::setSkinPath(const QString &skinPath, const QString &prefix)
         i.button->setFixedSize(m_buttonSize);
         i.button->setIconSize(m_buttonSize);
         i.button->setIcon(QIcon(skinPath + QStringLiteral("/buttons/") + prefix + QLatin1String(i.file)));
+        // The skin's sheet gives the buttons a hover ground their glyphs read on.
+        i.button->setProperty("glyphs", prefix);
     }
     m_maxButton->setCheckable(true);
     placeButtons();

@@ -34,20 +34,6 @@ bool makePrivateFolder(const QString &path)
     return true;
 }
 
-int askWithMessageBox(const QString &title, const QString &text, const QStringList &buttons)
-{
-    QMessageBox box(buttons.isEmpty() ? QMessageBox::Warning : QMessageBox::Question, title, text);
-    QList<QAbstractButton *> added;
-    for (const QString &label : buttons)
-        added.append(box.addButton(label, added.isEmpty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole));
-    if (buttons.isEmpty())
-        box.addButton(QMessageBox::Ok);
-    else
-        box.setDefaultButton(qobject_cast<QPushButton *>(added.first()));
-    box.exec();
-    return int(added.indexOf(box.clickedButton()));
-}
-
 bool startInstaller(const QString &installer)
 {
     QFile::setPermissions(installer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -59,7 +45,7 @@ bool startInstaller(const QString &installer)
 CBrimvale::CBrimvale(QWidget *parent)
     : QDialog(parent)
     , m_keyPath(InstallerSignature::installedKeyPath())
-    , m_prompt(askWithMessageBox)
+    , m_prompt(askInBox)
     , m_launcher(startInstaller)
 {
     setObjectName(QStringLiteral("brimvaleClass"));
@@ -93,6 +79,20 @@ CBrimvale::CBrimvale(QWidget *parent)
     connect(m_downloadThread, &CDownloadThread::downloadFinished, this, &CBrimvale::onDownloadFinish);
     connect(m_backupThread, &CBackupThread::backupFinish, this, &CBrimvale::onBackupFinish);
     connect(m_cancelButton, &QPushButton::clicked, this, &CBrimvale::close);
+}
+
+int CBrimvale::askInBox(const QString &title, const QString &text, const QStringList &buttons)
+{
+    QMessageBox box(buttons.isEmpty() ? QMessageBox::Warning : QMessageBox::Question, title, text);
+    QList<QAbstractButton *> added;
+    for (const QString &label : buttons)
+        added.append(box.addButton(label, added.isEmpty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole));
+    if (buttons.isEmpty())
+        box.addButton(QMessageBox::Ok);
+    else
+        box.setDefaultButton(qobject_cast<QPushButton *>(added.first()));
+    box.exec();
+    return int(added.indexOf(box.clickedButton()));
 }
 
 CBrimvale::~CBrimvale()

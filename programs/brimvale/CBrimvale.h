@@ -27,6 +27,8 @@ public:
     using Launcher = std::function<bool(const QString &installer)>;
 
     explicit CBrimvale(QWidget *parent = nullptr);
+    // The prompt the dialog asks with unless told otherwise: a message box of its own.
+    static int askInBox(const QString &title, const QString &text, const QStringList &buttons);
     ~CBrimvale() override;
 
     void setPrompt(Prompt prompt) { m_prompt = std::move(prompt); }

@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "CBrimvale.h"
+#include "ReadableDisabledTexts.h"
 #include "UpdateArguments.h"
 
 namespace {
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brimvale"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Resources/update.png")));
+    ReadableDisabledTexts::apply(); // Qt's own look, its disabled texts made to read
 
     const QString folder = ownProgramFolder();
     // The updater's own texts, and Qt's own (the message boxes' standard buttons) beside them.

@@ -4,12 +4,14 @@
 
 #include "CIniFile.h"
 #include "ProgramFolder.h"
+#include "ReadableDisabledTexts.h"
 #include "RestoreFlow.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelgrim"));
+    ReadableDisabledTexts::apply(); // Qt's own look, its disabled texts made to read
 
     const QString folder = programFolder();
     // The restore program's own texts, and Qt's own (the message box's standard buttons) beside them.

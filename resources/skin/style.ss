@@ -205,3 +205,27 @@ QToolButton#AddUserButton:hover { border-color: #BoxDialogTitlePartBack; }
   font-family: "DejaVu Sans Condensed", "WenQuanYi Micro Hei"; }
 #BoxDialog_CLPRRealPlayConfigWidget QGroupBox QComboBox { padding-left: 2px; }
 #BoxDialog_CLPRRealPlayConfigWidget QToolButton:pressed, #BoxDialog_CLprConfigDialog QTabWidget QToolButton:pressed, #BoxDialog_CLPRPlateAreaSetDialog QToolButton:pressed, #CLPRBlackListOpertionWidget QToolButton:pressed { background: #BoxDialogTitleBackEnd; }
+
+/* Under the mouse: the window buttons' light pictures keep their contrast on a darkened ground
+   when hovered and pressed, the close button's on a deep red; a panel's close cross on a
+   darkened ground in the panel's text colour */
+QToolButton#BtnHidenTabs:hover, QToolButton#BtnUpdate:hover, QToolButton#BtnSkin:hover,
+QToolButton#SysMin:hover, QToolButton#SysMax:hover, QToolButton#BtnHidenTabs:pressed, QToolButton#BtnUpdate:pressed,
+QToolButton#BtnSkin:pressed, QToolButton#SysMin:pressed, QToolButton#SysMax:pressed {
+  background-color: rgba(0, 0, 0, 70); border: none; border-radius: 3px; }
+QToolButton#SysClose:hover, QToolButton#SysClose:pressed { background-color: #CloseHoverBack; border: none; border-radius: 3px; }
+QToolButton#ColorPanelClose, QToolButton#PtzPanelClose { color: #StaticText; background: transparent; border: none; }
+QToolButton#ColorPanelClose:hover, QToolButton#PtzPanelClose:hover, QToolButton#ColorPanelClose:pressed,
+QToolButton#PtzPanelClose:pressed { color: #BoxDialogTitleText; background-color: #CloseHoverBack; border-radius: 3px; }
+/* A main tab under the mouse darkens the title band under its light text; the buttons of a
+   dialog's title band that carry its title's glyphs (dark on the light skin's pale band) take a
+   ground the glyph reads on */
+QToolButton#MainTapButton:hover:!checked, QToolButton#MainTapButton:pressed:!checked { background-color: rgba(0, 0, 0, 50); }
+QToolButton#SysClose[glyphs="title"]:hover, QToolButton#SysClose[glyphs="title"]:pressed { background-color: #TitleCloseHoverBack; }
+QToolButton#SysMin[glyphs="title"]:hover, QToolButton#SysMax[glyphs="title"]:hover, QToolButton#SysMin[glyphs="title"]:pressed,
+QToolButton#SysMax[glyphs="title"]:pressed { background-color: #TitleButtonHoverBack; }
+/* A button face under the pointer takes the darker end of its gradient, so that its small light
+   text keeps its contrast beside the accent border */
+QToolButton#CommonToolButton:hover, #ItemDelegateWidget QToolButton#toolButtonOK:hover, QPushButton#CommonToolButton:hover,
+QToolButton#NormalControlButton:hover, QPushButton#NormalControlButton:hover, QToolButton#NormalFunctionToolButton:hover,
+QPushButton#PushButtonMessage:hover, QToolButton#SoundToolButton:hover, QPushButton#SoundToolButton:hover { background: #BoxDialogTitleBackEnd; }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <functional>
 
 namespace ShotKit {
 
@@ -98,6 +99,49 @@ inline bool runEachLanguage(const QStringList &languages)
         all = runLanguage(language, folder.path()) && all;
     }
     return all;
+}
+
+// The screens of a skin are taken in a process of their own started in it, as a program starts in
+// its kept skin: a program started with "--theme <name>" takes that skin's screens;
+// themeArgument() gives the name (empty for the first process).
+inline QString themeArgument()
+{
+    const QStringList args = QCoreApplication::arguments();
+    const qsizetype at = args.indexOf(QStringLiteral("--theme"));
+    return at > 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
+}
+
+// Runs this program again in each skin, each in a program folder of its own, and waits for it;
+// false when one of them fails.
+inline bool runEachTheme()
+{
+    bool all = true;
+    const QString home = qEnvironmentVariable("LUNVIK_HOME", QDir::tempPath());
+    for (const QString &theme : {QStringLiteral("default"), QStringLiteral("light")}) {
+        QTemporaryDir folder(home + QStringLiteral("/theme-XXXXXX"));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LUNVIK_HOME"), folder.path());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--theme"), theme});
+        if (!child.waitForFinished(15 * 60 * 1000) || child.exitStatus() != QProcess::NormalExit
+            || child.exitCode() != 0) {
+            qWarning("the screens of the %s skin failed", qPrintable(theme));
+            all = false;
+        }
+    }
+    return all;
+}
+
+// What the main() of a program whose screens are taken in each skin does: runTheme in the
+// process started for a skin, else this program again for each skin.
+inline int runThemes(const std::function<int(const QString &)> &runTheme)
+{
+    const QString theme = themeArgument();
+    if (!theme.isEmpty())
+        return runTheme(theme);
+    return runEachTheme() ? 0 : 1;
 }
 
 } // namespace ShotKit

@@ -471,10 +471,17 @@ QImage tileImage(Glyph glyph, int w, int h, int state, const SkinColors &c)
     p.setRenderHint(QPainter::Antialiasing);
     QColor top = c.panel, bottom = c.panelEnd, fore = c.accent;
     if (state == 1) {
-        // Pressed (and under the mouse): the title colours a shade lighter in the accent's
-        // frame, so that the caption in the title's light text still reads on it.
-        top = c.panel.lighter(118);
-        bottom = c.panelEnd.lighter(118);
+        // Pressed (and under the mouse): the title colours in the accent's frame, the pictogram
+        // in the caption's light colour; made lighter only as far as the caption still reads
+        // on them.
+        for (int shade = 118; shade > 100; shade -= 2) {
+            top = c.panel.lighter(shade);
+            bottom = c.panelEnd.lighter(shade);
+            if (contrast(c.bright, top) >= 5.0 && contrast(c.bright, bottom) >= 5.0)
+                break;
+            top = c.panel;
+            bottom = c.panelEnd;
+        }
         fore = c.bright;
     } else if (state == 2) {
         // Disabled: a grey dark enough that the caption in the title's light text reads on it.

@@ -5,15 +5,20 @@
 // windows, and the texts and icons a view's delegate draws in a cell, plain and selected.
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QStyleOptionButton>
+#include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <functional>
 
 #include "TextContrast.h"
@@ -56,6 +61,156 @@ inline double ofCombo(QComboBox *combo)
         combo, [combo, at] { combo->setItemText(at, QString()); }, [combo, at, text] { combo->setItemText(at, text); });
 }
 
+// A state a button is shown in: as it stands, enabled, disabled, a dialog's default button (the
+// one Enter presses), and as the mouse leaves it, with the pointer over it and pressed under it.
+enum class State { AsIs, Enabled, Disabled, Default, Hovered, Pressed };
+
+inline QString stateName(State state)
+{
+    switch (state) {
+    case State::AsIs:
+        return QString();
+    case State::Enabled:
+        return QStringLiteral("enabled");
+    case State::Disabled:
+        return QStringLiteral("disabled");
+    case State::Default:
+        return QStringLiteral("default");
+    case State::Hovered:
+        return QStringLiteral("hovered");
+    case State::Pressed:
+        return QStringLiteral("pressed");
+    }
+    return QString();
+}
+
+// Whether a button can be shown in the state: only a push button of a dialog is its default one,
+// and a button that opens a menu is not pressed (the menu would take the mouse).
+inline bool takes(const QAbstractButton *button, State state)
+{
+    if (state == State::Default) {
+        auto *push = qobject_cast<const QPushButton *>(button);
+        return push && (push->isDefault() || push->autoDefault());
+    }
+    if (state == State::Pressed) {
+        auto *tool = qobject_cast<const QToolButton *>(button);
+        auto *push = qobject_cast<const QPushButton *>(button);
+        return !(tool && (tool->menu() || tool->popupMode() == QToolButton::InstantPopup)) && !(push && push->menu());
+    }
+    return true;
+}
+
+// Puts a button into a state for as long as it lives, then back. The pointer and the press are
+// the mouse's own events sent to the button's window; the press is let go off the button, so it
+// clicks nothing, and the button's signals are held meanwhile. took() tells whether the button
+// shows the state (not under a disabled parent, nor under another window's widget).
+class InState
+{
+public:
+    InState(QAbstractButton *button, State state)
+        : m_button(button)
+        , m_state(state)
+        , m_window(button->window()->windowHandle())
+        , m_wasEnabled(button->isEnabled())
+    {
+        auto *push = qobject_cast<QPushButton *>(button);
+        switch (state) {
+        case State::AsIs:
+            m_took = true;
+            break;
+        case State::Enabled:
+        case State::Disabled:
+            button->setEnabled(state == State::Enabled);
+            m_took = button->isEnabled() == (state == State::Enabled);
+            break;
+        case State::Default:
+            m_wasDefault = push->isDefault();
+            push->setDefault(true);
+            m_took = push->isDefault();
+            break;
+        case State::Hovered:
+        case State::Pressed:
+            if (!m_window || !button->isEnabled())
+                break;
+            m_blocked = button->blockSignals(true);
+            m_focus = QApplication::focusWidget();
+            QTest::mouseMove(m_window, inWindow(button->rect().center()));
+            if (state == State::Pressed)
+                QTest::mousePress(m_window, Qt::LeftButton, {}, inWindow(button->rect().center()));
+            m_took = state == State::Hovered ? button->underMouse() : button->isDown();
+            break;
+        }
+    }
+    ~InState()
+    {
+        auto *push = qobject_cast<QPushButton *>(m_button);
+        switch (m_state) {
+        case State::AsIs:
+            break;
+        case State::Enabled:
+        case State::Disabled:
+            m_button->setEnabled(m_wasEnabled);
+            break;
+        case State::Default:
+            push->setDefault(m_wasDefault);
+            break;
+        case State::Hovered:
+        case State::Pressed:
+            if (!m_window || !m_wasEnabled)
+                break;
+            // Let go and leave above the window's corner, off every control.
+            if (m_state == State::Pressed)
+                QTest::mouseRelease(m_window, Qt::LeftButton, {}, QPoint(-1, -1));
+            QTest::mouseMove(m_window, QPoint(-1, -1));
+            m_button->setDown(false);
+            // The press's focus goes back where it was (an auto-default button pressed became
+            // the default one).
+            if (QApplication::focusWidget() != m_focus) {
+                if (m_focus)
+                    m_focus->setFocus(Qt::OtherFocusReason);
+                else
+                    m_button->clearFocus();
+            }
+            m_button->blockSignals(m_blocked);
+            break;
+        }
+    }
+    InState(const InState &) = delete;
+    InState &operator=(const InState &) = delete;
+    bool took() const { return m_took; }
+
+private:
+    QPoint inWindow(QPoint at) const { return m_button->mapTo(m_button->window(), at); }
+
+    QAbstractButton *m_button;
+    State m_state;
+    QWindow *m_window;
+    bool m_wasEnabled;
+    QPointer<QWidget> m_focus;
+    bool m_wasDefault = false;
+    bool m_blocked = false;
+    bool m_took = false;
+};
+
+// The body of a button's text in a state; 0 when the button does not show it.
+inline double ofText(QAbstractButton *button, State state)
+{
+    InState in(button, state);
+    if (!in.took())
+        return 0;
+    const QString text = button->text();
+    return ofChange(
+        button, [button] { button->setText(QString()); }, [button, text] { button->setText(text); });
+}
+
+// The body of a caption a button carries (a tile's name under its picture) with the button in a
+// state; 0 when the button does not show it.
+inline double ofCaption(QLabel *caption, QAbstractButton *button, State state)
+{
+    InState in(button, state);
+    return in.took() ? ofLabel(caption) : 0;
+}
+
 // A button's picture: its icon, or for a button whose style sheet gives it one, that picture.
 inline double ofIcon(QAbstractButton *button)
 {
@@ -71,6 +226,13 @@ inline double ofIcon(QAbstractButton *button)
     return ofChange(
         button, [button, sheet] { button->setStyleSheet(sheet + QStringLiteral("\n* { image: none; }")); },
         [button, sheet] { button->setStyleSheet(sheet); });
+}
+
+// A button's picture in a state; 0 when the button does not show it.
+inline double ofIcon(QAbstractButton *button, State state)
+{
+    InState in(button, state);
+    return in.took() ? ofIcon(button) : 0;
 }
 
 // Whether a button shows a picture of its own (an icon, or one its style sheet gives it).

@@ -1,14 +1,18 @@
 #pragma once
-// What a window shows beside its buttons' texts, judged by its body (BodyContrast.h): every
-// label's and combo box's text, every button's picture (a checkable one checked and not), every
+// What a window shows, judged by its body (BodyContrast.h): every label's and combo box's text,
+// every button's text and picture in each state the page can show it in (enabled, disabled, a
+// dialog's default button, hovered and pressed under the mouse; a checkable one checked and not), every
 // radio button's mark and every check box's and radio button's checked look against its
-// unchecked one, and the texts and icons views draw in their shown cells, plain and selected.
+// unchecked one, a progress bar's text, a menu's items (plain and current), and the texts and
+// icons views draw in their shown cells, plain and selected.
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QSet>
 #include <QTreeView>
@@ -42,31 +46,40 @@ inline void checkLabels(QWidget *root, const QString &where, QSet<QObject *> &se
     }
 }
 
-// A button's picture as shown, and for a checkable one in its other state too.
+// A button's text in each state the page can show it in, and its picture as shown, in its other
+// checked state too (a checkable one) and in each of the other states.
 inline void checkButton(QAbstractButton *button, const QString &where, const Note &note)
 {
+    using BodyContrast::State;
+    if (TextContrast::drawsText(button))
+        for (State state : {State::Enabled, State::Disabled, State::Default, State::Hovered, State::Pressed})
+            if (BodyContrast::takes(button, state))
+                note(where,
+                     TextRoom::describe(button, button->text()) + QLatin1Char(' ') + BodyContrast::stateName(state),
+                     BodyContrast::ofText(button, state), BodyContrast::kText);
     QString name = TextRoom::describe(button, button->toolTip().isEmpty() ? button->text() : button->toolTip());
     // A button without text or tip is named by what holds it.
     if (button->text().isEmpty() && button->toolTip().isEmpty() && button->parentWidget())
         name += QStringLiteral(" in ") + QLatin1String(button->parentWidget()->metaObject()->className());
     if (BodyContrast::drawsPicture(button)) {
         const bool was = button->isChecked();
-        const QList<bool> states = button->isCheckable() ? QList<bool>{was, !was} : QList<bool>{was};
-        for (bool checked : states) {
+        const QString shown = button->isCheckable() ? (was ? QStringLiteral(" checked") : QStringLiteral(" unchecked"))
+                                                    : QString();
+        for (State state : {State::AsIs, State::Disabled, State::Default, State::Hovered, State::Pressed})
+            if (BodyContrast::takes(button, state))
+                note(where,
+                     name + QStringLiteral(" icon") + shown
+                         + (state == State::AsIs ? QString() : QLatin1Char(' ') + BodyContrast::stateName(state)),
+                     BodyContrast::ofIcon(button, state), BodyContrast::kMark);
+        if (button->isCheckable()) {
             const bool blocked = button->blockSignals(true);
-            button->setChecked(checked);
+            button->setChecked(!was);
+            if (button->isChecked() != was)
+                note(where, name + (was ? QStringLiteral(" icon unchecked") : QStringLiteral(" icon checked")),
+                     BodyContrast::ofIcon(button), BodyContrast::kMark);
+            button->setChecked(was);
             button->blockSignals(blocked);
-            if (button->isChecked() != checked)
-                continue;
-            note(where,
-                 name + QStringLiteral(" icon")
-                     + (button->isCheckable() ? (checked ? QStringLiteral(" checked") : QStringLiteral(" unchecked"))
-                                              : QString()),
-                 BodyContrast::ofIcon(button), BodyContrast::kMark);
         }
-        const bool blocked = button->blockSignals(true);
-        button->setChecked(was);
-        button->blockSignals(blocked);
     }
     BodyContrast::Marks marks;
     if (auto *radio = qobject_cast<QRadioButton *>(button))
@@ -122,9 +135,63 @@ inline void checkCells(QAbstractItemView *view, const QString &where, QSet<QStri
     walk(QModelIndex());
 }
 
+// The text a progress bar draws over its bar and groove.
+inline void checkProgress(QProgressBar *bar, const QString &where, const Note &note)
+{
+    if (!bar->isTextVisible() || bar->text().trimmed().isEmpty())
+        return;
+    note(where, TextRoom::describe(bar, bar->text()) + QStringLiteral(" text"),
+         BodyContrast::ofChange(
+             bar, [bar] { bar->setTextVisible(false); }, [bar] { bar->setTextVisible(true); }),
+         BodyContrast::kText);
+}
+
+// Each item of a menu, its text and its icon, plain and as the current one (under the pointer).
+inline void checkMenu(QMenu *menu, const QString &where, const Note &note)
+{
+    for (QAction *action : menu->actions()) {
+        if (!action->isVisible() || action->isSeparator() || menu->actionGeometry(action).isEmpty())
+            continue;
+        const QString name = TextRoom::describe(menu, action->text()) + QStringLiteral(" item");
+        for (bool current : {false, true}) {
+            menu->setActiveAction(current ? action : nullptr);
+            const QString state = current ? QStringLiteral(" current") : QString();
+            const QString text = action->text();
+            // As many spaces as the text has, so that the items keep their places.
+            if (!text.trimmed().isEmpty())
+                note(where, name + QStringLiteral(" text") + state,
+                     BodyContrast::ofChange(
+                         menu, [action, text] { action->setText(QString(text.size(), QLatin1Char(' '))); },
+                         [action, text] { action->setText(text); }),
+                     BodyContrast::kText);
+            const QIcon icon = action->icon();
+            if (!icon.isNull() && menu->isVisible())
+                note(where, name + QStringLiteral(" icon") + state,
+                     BodyContrast::ofChange(
+                         menu,
+                         [action, menu] {
+                             const int side = menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu);
+                             QPixmap clear(side, side);
+                             clear.fill(Qt::transparent);
+                             action->setIcon(QIcon(clear));
+                         },
+                         [action, icon] { action->setIcon(icon); }),
+                     BodyContrast::kMark);
+        }
+        menu->setActiveAction(nullptr);
+    }
+}
+
 inline void checkWindow(QWidget *root, const QString &where, QSet<QObject *> &seen, QSet<QString> &seenCells,
                         const Note &note)
 {
+    if (auto *menu = qobject_cast<QMenu *>(root))
+        checkMenu(menu, where, note);
+    for (QProgressBar *bar : root->findChildren<QProgressBar *>())
+        if (bar->isVisible() && !seen.contains(bar)) {
+            seen.insert(bar);
+            checkProgress(bar, where, note);
+        }
     checkLabels(root, where, seen, note);
     for (QAbstractButton *button : root->findChildren<QAbstractButton *>())
         if (button->isVisible() && !seen.contains(button)) {

@@ -1,9 +1,9 @@
 #pragma once
-// How well a control stands out from what is under it. A button's text and a caption a button
-// carries (a tile's): the widget is drawn in its window with and without its text, and the body
-// of the text (the colour most of the pixels of its strokes take) is compared with the face under it
-// (the colour most of those pixels had) by the relative-luminance contrast ratio (1 for no
-// difference, 21 for black on white). A check box's mark (in an item view's cell or a check box
+// How well a control stands out from what is under it. What a change adds to a widget (its text,
+// its picture), drawn in its window with and without it: the body of what it adds (the colour
+// most of the pixels of its strokes take) is compared with the face under it (the colour most of
+// those pixels had) by the relative-luminance contrast ratio (1 for no difference, 21 for black on
+// white). A check box's mark (in an item view's cell or a check box
 // widget): the colour most of the mark's pixels take, of those that differ from the most frequent
 // colour around it, against that colour.
 
@@ -13,13 +13,11 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
-#include <QPushButton>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QWidget>
 #include <cmath>
-#include <functional>
 
 namespace TextContrast {
 
@@ -100,64 +98,6 @@ inline QImage grabInWindow(QWidget *w)
     return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The contrast of what setText puts on w: w drawn with its text and with an empty one.
-inline double ofText(QWidget *w, const QString &text, const std::function<void(const QString &)> &setText)
-{
-    const QImage with = grabInWindow(w);
-    const bool blocked = w->blockSignals(true);
-    setText(QString());
-    const QImage without = grabInWindow(w);
-    setText(text);
-    w->blockSignals(blocked);
-    return body(with, without);
-}
-
-// The states a page shows a button in: enabled, disabled, and a push button of a dialog as the
-// dialog's default button (the one Enter presses).
-enum class State { Enabled, Disabled, Default };
-
-inline QString stateName(State state)
-{
-    switch (state) {
-    case State::Enabled:
-        return QStringLiteral("enabled");
-    case State::Disabled:
-        return QStringLiteral("disabled");
-    case State::Default:
-        return QStringLiteral("default");
-    }
-    return QString();
-}
-
-// Whether a button is ever shown in the state.
-inline bool takes(const QAbstractButton *button, State state)
-{
-    if (state != State::Default)
-        return true;
-    auto *push = qobject_cast<const QPushButton *>(button);
-    return push && (push->isDefault() || push->autoDefault());
-}
-
-// The contrast of the button's text in the given state; 0 when the text draws nothing or the
-// state cannot be taken (an enabled button under a disabled parent).
-inline double ofButton(QAbstractButton *button, State state)
-{
-    const bool was = button->isEnabled();
-    const bool enabled = state != State::Disabled;
-    auto *push = qobject_cast<QPushButton *>(button);
-    const bool wasDefault = push && push->isDefault();
-    button->setEnabled(enabled);
-    if (push && state == State::Default)
-        push->setDefault(true);
-    double best = 0;
-    if (button->isEnabled() == enabled)
-        best = ofText(button, button->text(), [button](const QString &t) { button->setText(t); });
-    if (push)
-        push->setDefault(wasDefault);
-    button->setEnabled(was);
-    return best;
-}
-
 // The captions a button carries as labels of its own (a tile's name under its picture).
 inline QList<QLabel *> captionsOf(QAbstractButton *button)
 {
@@ -166,19 +106,6 @@ inline QList<QLabel *> captionsOf(QAbstractButton *button)
         if (label->isVisible() && !label->text().trimmed().isEmpty() && label->pixmap().isNull())
             found << label;
     return found;
-}
-
-// The contrast of a caption on its button, the button enabled or disabled (0 when the state
-// cannot be taken).
-inline double ofCaption(QLabel *caption, QAbstractButton *button, bool enabled)
-{
-    const bool was = button->isEnabled();
-    button->setEnabled(enabled);
-    double best = 0;
-    if (button->isEnabled() == enabled)
-        best = ofText(caption, caption->text(), [caption](const QString &t) { caption->setText(t); });
-    button->setEnabled(was);
-    return best;
 }
 
 // The body of mark (a rectangle of picture) against the colour most frequent in picture outside

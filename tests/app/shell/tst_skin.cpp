@@ -1,6 +1,7 @@
 // Skin loading: the colour table that results from skin.xml files of every shape, the style
 // sheet expansion, and the pictures that the build draws for both themes.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -8,7 +9,9 @@
 #include <QtTest>
 
 #include "ProgramFolder.h"
+#include "TextContrast.h"
 #include "widgets/CSkin.h"
+#include "widgets/CSkinStyle.h"
 
 namespace {
 void writeSkin(const QString &theme, const QByteArray &xml)
@@ -176,6 +179,36 @@ private slots:
             QVERIFY(!frames.read().isNull());
             QVERIFY(!frames.read().isNull());
         }
+    }
+
+    // The skin's loader makes its style the application's: a disabled picture is the picture in
+    // the greys as light as its colours (so it keeps its contrast on the ground it was drawn
+    // for, where Qt's own greying follows a palette colour the sheet leaves black), and its
+    // alpha stays, so that its shape is the enabled one's.
+    void disabledPictureKeepsItsLight()
+    {
+        writeSkin(QStringLiteral("greys"), colorFile("<Item name=\"#StaticText\" value=\"#D8DEE6\"/>"));
+        CSkin::loadTheme(QStringLiteral("greys"));
+        QVERIFY(qobject_cast<CSkinStyle *>(QApplication::style()));
+        QImage picture(4, 1, QImage::Format_ARGB32);
+        const QList<QRgb> colours = {qRgba(255, 255, 255, 255), qRgba(46, 196, 182, 255), qRgba(39, 49, 59, 255),
+                                     qRgba(242, 158, 31, 128)};
+        for (int x = 0; x < colours.size(); ++x)
+            picture.setPixel(x, 0, colours.at(x));
+        const QImage disabled = QApplication::style()
+                                    ->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(picture), nullptr)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32);
+        for (const QColor ground : {QColor(0x20, 0x28, 0x30), QColor(0xED, 0xF0, 0xF4)})
+            for (int x = 0; x < colours.size(); ++x) {
+                const QRgb was = colours.at(x), now = disabled.pixel(x, 0);
+                QVERIFY2(qRed(now) == qGreen(now) && qGreen(now) == qBlue(now), qPrintable(QString::number(x)));
+                QCOMPARE(qAlpha(now), qAlpha(was));
+                const double before = TextContrast::ratio(was | 0xff000000, ground.rgb());
+                const double after = TextContrast::ratio(now | 0xff000000, ground.rgb());
+                QVERIFY2(after >= before * 0.8,
+                         qPrintable(QStringLiteral("%1: %2 against %3").arg(x).arg(after).arg(before)));
+            }
     }
 };
 

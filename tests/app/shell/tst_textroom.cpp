@@ -27,22 +27,33 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidgetItem>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
 #include "BodyWalk.h"
+#include "CBrimvale.h"
+#include "CTrayMenu.h"
 #include "EmulatorProcess.h"
+#include "IThessorSession.h"
+#include "ModalBox.h"
 #include "ObrinRecords.h"
+#include "ReadableDisabledTexts.h"
+#include "RestoreFlow.h"
 #include "ShotSession.h"
 #include "TextContrast.h"
 #include "TextRoom.h"
+#include "Thessor.h"
 #include "UncataloguedTexts.h"
+#include "UpdateArguments.h"
 #include "alarm/CEditMapSources.h"
 #include "alarm/CLinkProjectConfig.h"
 #include "config/CBallastConfigWidget.h"
@@ -246,6 +257,32 @@ QString startTheme()
     return theme.isEmpty() ? QStringLiteral("default") : theme;
 }
 
+// The record-plan program's session without the library (this process holds it for the main
+// program's pages): a log-in that takes, with the Record right.
+class ShownSession : public IThessorSession
+{
+    QString m_user, m_password;
+    bool m_in = false;
+
+public:
+    int login(const QString &user, const QString &password) override
+    {
+        m_user = user;
+        m_password = password;
+        m_in = true;
+        return 1;
+    }
+    bool hasRecordRight() override { return true; }
+    bool loggedInUser(QString *name, QString *password) override
+    {
+        *name = m_user;
+        *password = m_password;
+        return m_in;
+    }
+    void registerWindows(int) override {}
+    void stopAllRecord() override {}
+};
+
 using Factory = std::function<QWidget *()>;
 template <typename T> Factory make()
 {
@@ -256,6 +293,8 @@ template <typename T> Factory make()
 class TestTextRoom : public QObject
 {
     Q_OBJECT
+
+    using Visit = std::function<void(QWidget *, const QString &)>;
 
     EmulatorProcess m_emulator;
     int m_device = 0;
@@ -519,8 +558,93 @@ class TestTextRoom : public QObject
             walk(dialog.get(), QString::fromLatin1(name));
         }
         qInfo("walked: %s", qPrintable(walked.join(QStringLiteral(", "))));
-        qInfo("not walked: the tray program's, the updater's and the restore program's windows (programs of their "
-              "own)");
+    }
+
+    // Walks the box that opens runs by exec() while it is open; false when none opened.
+    static bool walkModal(const std::function<void()> &opens, const Visit &walk, const QString &where)
+    {
+        return ModalBox::whileOpen(opens, [&](QWidget *box) {
+            if (QTest::qWaitForWindowExposed(box))
+                walk(box, where);
+        });
+    }
+
+    // Shows the windows of the other programs, each as its program shows it, and calls at with
+    // the window and where it is: the record-plan program's in the skin (its log-in, its tray
+    // menu, the question its log-in asks), the updater's and the restore program's in Qt's own
+    // look (neither loads a skin): the updater's dialog downloading and failed, its question and
+    // its warning, and the restore program's report.
+    void visitPrograms(const Visit &at)
+    {
+        QStringList walked;
+        auto walk = [&](QWidget *root, const QString &where) {
+            if (!walked.contains(where))
+                walked << where;
+            settle();
+            at(root, where);
+        };
+        {
+            ShownSession session;
+            ::Thessor dialog(&session);
+            dialog.setCredentials(QStringLiteral("admin"), QString());
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            walk(&dialog, QStringLiteral("Thessor log-in"));
+            QCOMPARE(dialog.login(false), 1);
+            dialog.trayMenu()->popup(dialog.mapToGlobal(QPoint(20, 20)));
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.trayMenu()));
+            walk(dialog.trayMenu(), QStringLiteral("Thessor tray menu"));
+            dialog.trayMenu()->hide();
+            // Another user's log-in asks whether to switch, as the operator's OK does.
+            dialog.setCredentials(QStringLiteral("operator"), QStringLiteral("pw"));
+            QToolButton *ok = nullptr;
+            for (QToolButton *button : dialog.findChildren<QToolButton *>())
+                if (button->text() == ::Thessor::tr("OK"))
+                    ok = button;
+            QVERIFY(ok);
+            QVERIFY(walkModal([ok] { QTest::mouseClick(ok, Qt::LeftButton); }, walk,
+                              QStringLiteral("Thessor switch question")));
+            dialog.stopWatcher();
+        }
+        // The updater and the restore program start with no style sheet, in Qt's own palette
+        // with their disabled texts made to read.
+        const QString sheet = qApp->styleSheet();
+        const QPalette palette = QGuiApplication::palette();
+        qApp->setStyleSheet(QString());
+        ReadableDisabledTexts::apply();
+        {
+            CBrimvale dialog;
+            dialog.setWindowTitle(QStringLiteral("Lunvik") + CBrimvale::tr("Update"));
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            dialog.onProgress(35, 100);
+            walk(&dialog, QStringLiteral("Brimvale downloading"));
+            // An updates folder that cannot be written to: the download fails at once.
+            UpdateArguments args;
+            args.url = QUrl(QStringLiteral("http://127.0.0.1:9/Lunvik-setup.run"));
+            args.updatesFolder = m_files.filePath(QStringLiteral("no-updates-folder"));
+            dialog.startDownload(args);
+            QCOMPARE(dialog.tipText(), CBrimvale::tr("Download failed"));
+            walk(&dialog, QStringLiteral("Brimvale download failed"));
+        }
+        QVERIFY(walkModal(
+            [] {
+                CBrimvale::askInBox(
+                    CBrimvale::tr("Tip"),
+                    CBrimvale::tr("The new application has been downloaded,Whether or not install it immediately?"),
+                    {CBrimvale::tr("OK"), CBrimvale::tr("Cancel")});
+            },
+            walk, QStringLiteral("Brimvale question")));
+        QVERIFY(walkModal([] { CBrimvale::askInBox(CBrimvale::tr("Signature check failed"), QStringLiteral("-"), {}); },
+                          walk, QStringLiteral("Brimvale warning")));
+        // Started without its arguments, the restore program reports so and touches nothing.
+        QVERIFY(walkModal([this] { RestoreFlow(m_files.path()).run(QStringList()); }, walk,
+                          QStringLiteral("Pelgrim report")));
+        QGuiApplication::setPalette(palette);
+        qApp->setStyleSheet(sheet);
+        qInfo("walked: %s", qPrintable(walked.join(QStringLiteral(", "))));
+        qInfo("not walked: Thessor's box telling it is running already (shown only as a second copy of the program "
+              "starts, before its own window; a message box as the ones walked)");
     }
 
     // Fails on every finding not in the list of known ones (tests/app/shell/textroom-known.txt,
@@ -551,6 +675,68 @@ class TestTextRoom : public QObject
     }
 
 private slots:
+    // The measure puts each button into each state with the mouse's own events and sees what a
+    // state alone makes faint: a text only under the pointer, a picture only pressed, a default
+    // button's text and a picture only disabled; the same controls as they stand pass, and the
+    // walk leaves them as it found them, having clicked none.
+    void statesMeasured()
+    {
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("QWidget { background: #ffffff; color: #000000; }"
+                                            "QPushButton#hover:hover:!pressed { color: #eeeeee; }"
+                                            "QPushButton#default:default:!pressed { color: #f2f2f2; }"
+                                            "QToolButton#press:pressed { background: #181818; }"));
+        auto square = [](QColor colour) {
+            QPixmap picture(16, 16);
+            picture.fill(Qt::transparent);
+            QPainter(&picture).fillRect(2, 2, 12, 12, colour);
+            return picture;
+        };
+        auto *layout = new QVBoxLayout(&window);
+        auto *hover = new QPushButton(QStringLiteral("Hover"));
+        hover->setObjectName(QStringLiteral("hover"));
+        auto *byDefault = new QPushButton(QStringLiteral("Default"));
+        byDefault->setObjectName(QStringLiteral("default"));
+        byDefault->setAutoDefault(true);
+        byDefault->setFocusPolicy(Qt::NoFocus); // looks the default one only when made so
+        auto *press = new QToolButton;
+        press->setObjectName(QStringLiteral("press"));
+        press->setToolTip(QStringLiteral("Press"));
+        press->setIcon(QIcon(square(Qt::black)));
+        auto *disabled = new QToolButton;
+        disabled->setObjectName(QStringLiteral("disabled"));
+        disabled->setToolTip(QStringLiteral("Disabled"));
+        QIcon faintWhenDisabled(square(Qt::black));
+        faintWhenDisabled.addPixmap(square(QColor(0xf4, 0xf4, 0xf4)), QIcon::Disabled);
+        disabled->setIcon(faintWhenDisabled);
+        int clicks = 0;
+        for (QAbstractButton *button : QList<QAbstractButton *>{hover, byDefault, press, disabled}) {
+            layout->addWidget(button);
+            connect(button, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList faint;
+        auto note = [&](const QString &, const QString &what, double ratio, double least) {
+            if (ratio > 0 && ratio < least)
+                faint << what;
+        };
+        for (QAbstractButton *button : window.findChildren<QAbstractButton *>())
+            BodyWalk::checkButton(button, QStringLiteral("fixture"), note);
+        faint.sort();
+        QCOMPARE(faint, QStringList({QStringLiteral("QPushButton \"Default\" (default) default"),
+                                     QStringLiteral("QPushButton \"Hover\" (hover) hovered"),
+                                     QStringLiteral("QToolButton \"Disabled\" (disabled) icon disabled"),
+                                     QStringLiteral("QToolButton \"Press\" (press) icon pressed")}));
+        QCOMPARE(clicks, 0);
+        for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+            QVERIFY(!button->isDown());
+            QVERIFY(!button->underMouse());
+            QVERIFY(button->isEnabled());
+        }
+        QVERIFY(!byDefault->isDefault());
+    }
+
     void initTestCase()
     {
         m_windowSize = CMainIni::getWindowSize();
@@ -672,14 +858,28 @@ private slots:
         report(doubled, "rows of page buttons doubled");
     }
 
-    // Every control reads in both skins: each button's text against its face in each state a
-    // page shows it (enabled, disabled, a dialog's default button), the caption of each tile
-    // against its picture (enabled and disabled), the box of every check box, checked and not,
-    // that a table or tree draws in its cells or that a page shows as a widget, and what
-    // BodyWalk judges (labels, pictures, radio marks, the cells' texts and icons). In the skin
-    // the process started in (KV_TEXTROOM_THEME, the dark one when unset): ctest runs the test
-    // once for each skin.
+    // Every control reads in both skins: each button's text against its face and each button's
+    // picture, in each state a page shows it (enabled, disabled, a dialog's default button, the
+    // pointer over it and pressed under it), the caption of each tile against its picture (in
+    // the same states), the box of every check box, checked and not, that a table or tree draws
+    // in its cells or that a page shows as a widget, and what BodyWalk judges (labels, progress
+    // texts, menus, radio marks, the cells' texts and icons). In the skin the process started in
+    // (KV_TEXTROOM_THEME, the dark one when unset): ctest runs the test once for each skin.
     void controlsReadable()
+    {
+        checkControls([this](const Visit &at) { visitAll(at); });
+    }
+
+    // The same for the windows of the record-plan program, the updater and the restore program,
+    // each shown as its program shows it.
+    void programsReadable()
+    {
+        checkControls([this](const Visit &at) { visitPrograms(at); });
+    }
+
+private:
+    // Fails on every control that visit shows hard to read.
+    void checkControls(const std::function<void(const Visit &)> &visit)
     {
         const QString theme = startTheme();
         QStringList faint;
@@ -694,7 +894,7 @@ private slots:
         QSet<QPair<QAbstractItemView *, int>> seenColumns;
         QSet<QString> seenCells;
         QString window;
-        visitAll([&](QWidget *root, const QString &where) {
+        visit([&](QWidget *root, const QString &where) {
             // A window gone frees its widgets' addresses for the next one's.
             if (where.section(QStringLiteral(" / "), 0, 0) != window) {
                 window = where.section(QStringLiteral(" / "), 0, 0);
@@ -708,23 +908,14 @@ private slots:
                 if (!button->isVisible() || seen.contains(button))
                     continue;
                 seen.insert(button);
-                if (TextContrast::drawsText(button))
-                    for (auto state :
-                         {TextContrast::State::Enabled, TextContrast::State::Disabled, TextContrast::State::Default})
-                        if (TextContrast::takes(button, state))
-                            note(where,
-                                 TextRoom::describe(button, button->text()) + QLatin1Char(' ')
-                                     + TextContrast::stateName(state),
-                                 TextContrast::ofButton(button, state),
-                                 state == TextContrast::State::Disabled ? TextContrast::kDisabled
-                                                                        : TextContrast::kEnabled);
                 for (QLabel *caption : TextContrast::captionsOf(button))
-                    for (bool enabled : {true, false})
-                        note(where,
-                             TextRoom::describe(caption, caption->text())
-                                 + (enabled ? QStringLiteral(" enabled") : QStringLiteral(" disabled")),
-                             TextContrast::ofCaption(caption, button, enabled),
-                             enabled ? TextContrast::kEnabled : TextContrast::kDisabled);
+                    for (auto state : {BodyContrast::State::Enabled, BodyContrast::State::Disabled,
+                                       BodyContrast::State::Hovered, BodyContrast::State::Pressed})
+                        if (BodyContrast::takes(button, state))
+                            note(where,
+                                 TextRoom::describe(caption, caption->text()) + QLatin1Char(' ')
+                                     + BodyContrast::stateName(state),
+                                 BodyContrast::ofCaption(caption, button, state), TextContrast::kEnabled);
                 auto *box = qobject_cast<QCheckBox *>(button);
                 if (!box)
                     continue;
@@ -749,7 +940,6 @@ private slots:
         report(faint, "controls hard to read");
     }
 
-private:
     // The check boxes a view draws in the cells of its shown rows, checked and not: each column
     // once, at its first row that shows one.
     template <typename Note>

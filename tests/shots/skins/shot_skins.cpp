@@ -51,35 +51,6 @@ namespace {
 using ShotKit::save;
 using ShotKit::settle;
 
-QString themeArgument()
-{
-    const QStringList args = QCoreApplication::arguments();
-    const qsizetype at = args.indexOf(QStringLiteral("--theme"));
-    return at > 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
-}
-
-// This program again in each skin, each in a program folder of its own.
-bool runEachTheme()
-{
-    bool all = true;
-    const QString home = qEnvironmentVariable("LUNVIK_HOME", QDir::tempPath());
-    for (const QString &theme : {QStringLiteral("default"), QStringLiteral("light")}) {
-        QTemporaryDir folder(home + QStringLiteral("/theme-XXXXXX"));
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LUNVIK_HOME"), folder.path());
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--theme"), theme});
-        if (!child.waitForFinished(15 * 60 * 1000) || child.exitStatus() != QProcess::NormalExit
-            || child.exitCode() != 0) {
-            qWarning("the screens of the %s skin failed", qPrintable(theme));
-            all = false;
-        }
-    }
-    return all;
-}
-
 // The live page: the device's first channel playing in the first cell and the device's row
 // selected in the page's tree.
 void saveLive(CLunvikMainWidget &window, int device, const QString &theme)
@@ -243,8 +214,5 @@ int runTheme(const QString &theme)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QString theme = themeArgument();
-    if (!theme.isEmpty())
-        return runTheme(theme);
-    return runEachTheme() ? 0 : 1;
+    return ShotKit::runThemes(runTheme);
 }
