@@ -10,6 +10,7 @@
 #include "core/CGlobalData.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "core/GroupNameText.h"
 #include "devices/DeviceInputRules.h"
 #include "widgets/CSkin.h"
 
@@ -191,8 +192,10 @@ int CModelManager::pendingEvents() const
 
 bool CModelManager::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
         setHeaders();
+        retitleGroups();
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -223,11 +226,6 @@ void CModelManager::onClearAddedDevice()
                    int(AddedDevices), int(UpgradeList)})
         m_models[id]->removeRows(0, m_models[id]->rowCount());
     m_staleStatus.clear();
-}
-
-QString CModelManager::defaultGroupText()
-{
-    return tr("Default Group");
 }
 
 QString CModelManager::cloudNameTitle()
@@ -456,11 +454,11 @@ QStandardItem *CModelManager::makeChannelItem(long deviceId, int channel, int tr
 QString CModelManager::groupText(long groupId, bool fallbackToDefault) const
 {
     if (groupId == 0)
-        return defaultGroupText();
+        return GroupNameText::defaultGroup();
     Zabrel_DeviceGroupInfo g{};
     if (CGlobalLogic::Instance()->getGroupInfo(int(groupId), &g) > 0)
-        return fieldText(g.Name);
-    return fallbackToDefault ? defaultGroupText() : QString();
+        return GroupNameText::shown(uint32_t(groupId), fieldText(g.Name));
+    return fallbackToDefault ? GroupNameText::defaultGroup() : QString();
 }
 
 QList<int> CModelManager::rowsOfDevice(int modelId, long deviceId) const

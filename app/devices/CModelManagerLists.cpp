@@ -11,6 +11,7 @@
 #include "core/AlarmState.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "core/GroupNameText.h"
 #include "devices/DeviceInputRules.h"
 
 using DeviceInputRules::fieldText;
@@ -114,7 +115,7 @@ void CModelManager::onDeviceSearched(Zabrel_LanDeviceInfo r, int family)
         v->setData(protocol, VendorRole);
         row << v;
     }
-    QStandardItem *group = cell(defaultGroupText(), true);
+    QStandardItem *group = cell(GroupNameText::defaultGroup(), true);
     group->setData(0, GroupIdRole);
     row << group;
 
