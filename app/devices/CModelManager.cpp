@@ -218,6 +218,11 @@ void CModelManager::setHeaders()
     m_models[UpgradeList]->setHorizontalHeaderLabels({QString(), tr("Device Name"), tr("Device Status"),
                                                       tr("Device Type"), tr("Group"), tr("Upgrade Progress"),
                                                       tr("Result")});
+    // A header that gives way to the table's width elides; its tool tip holds its whole text.
+    for (int id : {int(LanSearch), int(AddedDevices), int(AlarmList), int(TourPlans), int(UpgradeList)})
+        for (int c = 0; c < m_models[id]->columnCount(); ++c)
+            if (QStandardItem *header = m_models[id]->horizontalHeaderItem(c))
+                header->setToolTip(header->text());
 }
 
 void CModelManager::onClearAddedDevice()
