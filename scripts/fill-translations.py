@@ -30,7 +30,7 @@ import os
 import re
 import sys
 
-MESSAGE = re.compile(r'(<message[^>]*>\s*<source>)(.*?)(</source>\s*)'
+MESSAGE = re.compile(r'(<message[^>]*>\s*<source>)(.*?)(</source>\s*(?:<comment>.*?</comment>\s*)?)'
                      r'(<translation[^>]*?(?:/>|>.*?</translation>))', re.S)
 CONTEXT = re.compile(r'<context>\s*<name>(.*?)</name>(.*?)</context>', re.S)
 

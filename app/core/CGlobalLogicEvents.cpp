@@ -13,6 +13,7 @@
 #include "CGlobalData.h"
 #include "CMainIni.h"
 #include "CSqlLogManager.h"
+#include "GroupNameText.h"
 #include "IAlarmRecorder.h"
 #include "IAlarmSound.h"
 #include "IStartupWindows.h"
@@ -52,14 +53,6 @@ void queueToast(const QString &text)
 
 // Tells the operator which devices the library moved into listed groups, or left out, when it
 // loaded the device list (the lines of event (7, 6)).
-// A group's name as the operator reads it: the built-in group's (the library's "Default Group",
-// a name no other group may take) in the language.
-QString groupName(const QString &stored)
-{
-    return stored == QLatin1String("Default Group") ? QCoreApplication::translate("CGlobalLogic", "Default Group")
-                                                    : stored;
-}
-
 void sayDeviceListMended(const QString &lines)
 {
     // One line per change, tab-separated: "moved", a count and a group's name; "refused", a
@@ -73,8 +66,8 @@ void sayDeviceListMended(const QString &lines)
         if (part.size() < 3)
             continue;
         if (part.at(0) == QLatin1String("moved"))
-            moves.append(
-                QCoreApplication::translate("CGlobalLogic", "%1 into \"%2\"").arg(part.at(1), groupName(part.at(2))));
+            moves.append(QCoreApplication::translate("CGlobalLogic", "%1 into \"%2\"")
+                             .arg(part.at(1), GroupNameText::shown(part.at(2))));
         else if (part.at(0) == QLatin1String("refused"))
             refused = QCoreApplication::translate(
                           "CGlobalLogic",

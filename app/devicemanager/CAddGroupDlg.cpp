@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/CGlobalLogic.h"
+#include "core/GroupNameText.h"
 #include "devices/DeviceInputRules.h"
 #include "widgets/FancyMessageBox.h"
 
@@ -91,7 +92,10 @@ void CAddGroupDlg::onSaveAndContinue()
     int count = 128;
     logic->getGroupList(groups, &count);
     for (int i = 0; i < qBound(0, count, 128); ++i) {
-        if (fieldText(groups[i].Name) == name) {
+        // Nor may it take a name the operator reads on another group (the built-in one's in the
+        // language).
+        const QString stored = fieldText(groups[i].Name);
+        if (stored == name || GroupNameText::shown(groups[i].ID, stored) == name) {
             FancyMessageBox::showToast(tr("Group name exist!"));
             return;
         }

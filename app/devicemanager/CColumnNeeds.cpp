@@ -1,5 +1,6 @@
 #include "CColumnNeeds.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -95,6 +96,20 @@ int CColumnNeeds::headerNeed(int column) const
     if (column < m_first || column > m_last)
         return 0;
     return qMax(m_floors[column - m_first], m_table->horizontalHeader()->sectionSizeHint(column));
+}
+
+int CColumnNeeds::leastNeed(int column) const
+{
+    if (column < m_first || column > m_last)
+        return 0;
+    constexpr int kShownLetters = 2;
+    QHeaderView *header = m_table->horizontalHeader();
+    const QString text = m_table->model()->headerData(column, Qt::Horizontal).toString();
+    const QFontMetrics metrics(header->font());
+    const int whole = header->sectionSizeHint(column);
+    const int shortened = whole - metrics.horizontalAdvance(text)
+                          + metrics.horizontalAdvance(text.left(kShownLetters) + QChar(0x2026));
+    return qMax(m_floors[column - m_first], qMin(whole, shortened));
 }
 
 int CColumnNeeds::need(int column)

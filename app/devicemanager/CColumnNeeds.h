@@ -25,6 +25,9 @@ public:
     int need(int column);
     // The least the column takes when it gives way: its header's text, at least its floor.
     int headerNeed(int column) const;
+    // The least the column takes when its header gives way too: the header's first letters and
+    // an ellipsis (the header's tool tip holds its whole text), at least its floor.
+    int leastNeed(int column) const;
     // A column whose cells are widgets of this width (the row buttons) needs at least it.
     void setFloor(int column, int width);
 

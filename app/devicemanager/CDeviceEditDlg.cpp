@@ -16,6 +16,7 @@
 #include "ZabrelClientError.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "core/GroupNameText.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceInputRules.h"
 #include "widgets/FancyMessageBox.h"
@@ -202,7 +203,7 @@ void CDeviceEditDlg::initData()
     logic->getGroupList(groups, &count);
     int longest = 0;
     for (int i = 0; i < qBound(0, count, 128); ++i) {
-        const QString name = groups[i].ID == 0 ? CModelManager::defaultGroupText() : fieldText(groups[i].Name);
+        const QString name = GroupNameText::shown(groups[i].ID, fieldText(groups[i].Name));
         longest = qMax(longest, int(strnlen(groups[i].Name, sizeof groups[i].Name)));
         m_group->addItem(name, int(groups[i].ID));
     }

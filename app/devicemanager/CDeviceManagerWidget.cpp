@@ -174,6 +174,8 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
     m_addedTable->horizontalHeader()->setStretchLastSection(false);
     // A cell narrower than its text elides it on its one line (the tool tip holds it whole).
     m_addedTable->setWordWrap(false);
+    // So does a header that gives way, its tool tip holding its whole text.
+    m_addedTable->horizontalHeader()->setTextElideMode(Qt::ElideRight);
     m_addedTable->setObjectName(QStringLiteral("AddedDeviceTable"));
     m_addedTable->setMouseTracking(true);
     m_addedTable->setEditTriggers(QAbstractItemView::DoubleClicked);
@@ -416,12 +418,24 @@ void CDeviceManagerWidget::fitAddedColumns()
         headerFitted(m_addedNeeds, DeviceManagerRules::addedColumnWidths(m_addedTable->width())), kConnectColumn - 1,
         needed, 60);
     // Where the texts need more than the table's width, the columns give way (their cells elide,
-    // the tool tip holding the whole text) down to their headers, so that the row's buttons stay
-    // in view without a sideways scroll; the buttons' column keeps what they need.
-    QList<int> floors;
-    for (int c = 1; c <= kOperationColumn; ++c)
-        floors << (c == kOperationColumn ? m_addedNeeds->need(c) : m_addedNeeds->headerNeed(c));
-    QList<int> widths = ColumnFit::giveWay(a, floors, m_addedTable->viewport()->width() - m_addedTable->columnWidth(0));
+    // the tool tip holding the whole text) so that the row's buttons stay in view without a
+    // sideways scroll; the buttons' column keeps what they need. First the cells give way down to
+    // their headers, the Connect state staying whole; then the Connect state down to its header;
+    // last the headers themselves, eliding with their whole texts as tool tips.
+    const int room = m_addedTable->viewport()->width() - m_addedTable->columnWidth(0);
+    QList<int> widths = a;
+    for (int stage = 0; stage < 3; ++stage) {
+        QList<int> floors;
+        for (int c = 1; c <= kOperationColumn; ++c) {
+            if (c == kOperationColumn)
+                floors << m_addedNeeds->need(c);
+            else if (stage == 0 && c == kConnectColumn)
+                floors << needed;
+            else
+                floors << (stage < 2 ? m_addedNeeds->headerNeed(c) : m_addedNeeds->leastNeed(c));
+        }
+        widths = ColumnFit::giveWay(widths, floors, room);
+    }
     // Room the columns leave goes to the last one.
     int used = m_addedTable->columnWidth(0);
     for (int w : std::as_const(widths))

@@ -3,7 +3,7 @@
 #include <QComboBox>
 
 #include "core/CGlobalLogic.h"
-#include "devices/CModelManager.h"
+#include "core/GroupNameText.h"
 #include "devices/DeviceInputRules.h"
 #include "devices/DeviceTreeRoles.h"
 
@@ -14,8 +14,7 @@ QWidget *CItemCBGroupDelegate::createEditor(QWidget *parent, const QStyleOptionV
     int count = 128;
     CGlobalLogic::Instance()->getGroupList(groups, &count);
     for (int i = 0; i < qBound(0, count, 128); ++i)
-        box->addItem(groups[i].ID == 0 ? CModelManager::defaultGroupText()
-                                       : DeviceInputRules::fieldText(groups[i].Name),
+        box->addItem(GroupNameText::shown(groups[i].ID, DeviceInputRules::fieldText(groups[i].Name)),
                      int(groups[i].ID));
     return box;
 }

@@ -10,6 +10,7 @@
 #include "core/CGlobalData.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "core/GroupNameText.h"
 #include "devices/DeviceInputRules.h"
 #include "widgets/CSkin.h"
 
@@ -191,8 +192,10 @@ int CModelManager::pendingEvents() const
 
 bool CModelManager::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
         setHeaders();
+        retitleGroups();
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -215,6 +218,11 @@ void CModelManager::setHeaders()
     m_models[UpgradeList]->setHorizontalHeaderLabels({QString(), tr("Device Name"), tr("Device Status"),
                                                       tr("Device Type"), tr("Group"), tr("Upgrade Progress"),
                                                       tr("Result")});
+    // A header that gives way to the table's width elides; its tool tip holds its whole text.
+    for (int id : {int(LanSearch), int(AddedDevices), int(AlarmList), int(TourPlans), int(UpgradeList)})
+        for (int c = 0; c < m_models[id]->columnCount(); ++c)
+            if (QStandardItem *header = m_models[id]->horizontalHeaderItem(c))
+                header->setToolTip(header->text());
 }
 
 void CModelManager::onClearAddedDevice()
@@ -223,11 +231,6 @@ void CModelManager::onClearAddedDevice()
                    int(AddedDevices), int(UpgradeList)})
         m_models[id]->removeRows(0, m_models[id]->rowCount());
     m_staleStatus.clear();
-}
-
-QString CModelManager::defaultGroupText()
-{
-    return tr("Default Group");
 }
 
 QString CModelManager::cloudNameTitle()
@@ -456,11 +459,11 @@ QStandardItem *CModelManager::makeChannelItem(long deviceId, int channel, int tr
 QString CModelManager::groupText(long groupId, bool fallbackToDefault) const
 {
     if (groupId == 0)
-        return defaultGroupText();
+        return GroupNameText::defaultGroup();
     Zabrel_DeviceGroupInfo g{};
     if (CGlobalLogic::Instance()->getGroupInfo(int(groupId), &g) > 0)
-        return fieldText(g.Name);
-    return fallbackToDefault ? defaultGroupText() : QString();
+        return GroupNameText::shown(uint32_t(groupId), fieldText(g.Name));
+    return fallbackToDefault ? GroupNameText::defaultGroup() : QString();
 }
 
 QList<int> CModelManager::rowsOfDevice(int modelId, long deviceId) const

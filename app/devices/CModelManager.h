@@ -55,7 +55,6 @@ public:
     void setRefreshPeriodForTest(int ms) { m_refreshPeriodMs = ms; }
 
     // The translated texts the models show.
-    static QString defaultGroupText();
     static QString deviceTypeText(int type);
     static QString cloudNameTitle();
 
@@ -131,6 +130,8 @@ private:
     void drainSlice();
 
     void setHeaders();
+    // The groups' names in the trees and the device lists in the language now installed.
+    void retitleGroups();
     QIcon icon(const QString &name) const;
     QStandardItem *makeDeviceItem(const Zabrel_DeviceInfo &d, int tree, const QString &iconName) const;
     QStandardItem *makeChannelItem(long deviceId, int channel, int tree, int vendor) const;

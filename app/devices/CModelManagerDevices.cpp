@@ -9,6 +9,7 @@
 
 #include "core/CGlobalData.h"
 #include "core/CGlobalLogic.h"
+#include "core/GroupNameText.h"
 #include "core/LunvikLog.h"
 #include "devices/DeviceInputRules.h"
 #include "zabrel_vendor.h"
@@ -65,7 +66,7 @@ QByteArray CModelManager::statusBlock(long id) const
 
 void CModelManager::onGroupAdded(Zabrel_DeviceGroupInfo group)
 {
-    const QString text = group.ID == 0 ? defaultGroupText() : fieldText(group.Name);
+    const QString text = GroupNameText::shown(group.ID, fieldText(group.Name));
     for (int i = DeviceTree; i <= SpareTree; ++i) {
         auto *item = new QStandardItem(icon(QStringLiteral("/icons/Group.png")), text);
         item->setData(GroupItem, KindRole);
@@ -78,6 +79,32 @@ void CModelManager::onGroupAdded(Zabrel_DeviceGroupInfo group)
         item->setColumnCount(1);
         m_models[i]->appendRow(item);
     }
+}
+
+void CModelManager::retitleGroups()
+{
+    for (int i = DeviceTree; i <= SpareTree; ++i) {
+        QStandardItemModel *m = m_models[i];
+        for (int row = 0; row < m->rowCount(); ++row) {
+            QStandardItem *item = m->item(row);
+            if (!item || item->data(KindRole).toInt() != GroupItem)
+                continue;
+            const QString text = groupText(long(item->data(IdRole).toLongLong()), false);
+            if (text.isEmpty())
+                continue;
+            item->setText(text);
+            item->setData(text, NameRole);
+            item->setToolTip(text);
+        }
+    }
+    QStandardItemModel *added = m_models[AddedDevices];
+    for (int row = 0; row < added->rowCount(); ++row)
+        if (QStandardItem *key = added->item(row, 0))
+            setCell(added, row, 5, groupText(key->data(GroupIdRole).toLongLong(), true));
+    QStandardItemModel *lan = m_models[LanSearch];
+    for (int row = 0; row < lan->rowCount(); ++row)
+        if (QStandardItem *group = lan->item(row, m_lanGroupColumn))
+            group->setText(groupText(group->data(GroupIdRole).toLongLong(), true));
 }
 
 void CModelManager::onGroupRemoved(long id)

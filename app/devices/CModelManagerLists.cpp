@@ -11,6 +11,7 @@
 #include "core/AlarmState.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "core/GroupNameText.h"
 #include "devices/DeviceInputRules.h"
 #include "zabrel_vendor.h"
 
@@ -116,7 +117,7 @@ void CModelManager::onDeviceSearched(Zabrel_LanDeviceInfo r, int family)
         v->setData(protocol, VendorRole);
         row << v;
     }
-    QStandardItem *group = cell(defaultGroupText(), true);
+    QStandardItem *group = cell(GroupNameText::defaultGroup(), true);
     group->setData(0, GroupIdRole);
     row << group;
 

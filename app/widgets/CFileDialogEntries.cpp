@@ -5,6 +5,23 @@
 #include <QFileSystemModel>
 #include <QLocale>
 
+namespace {
+
+// The types Qt's icon provider gives a folder and a drive, looked up in its own context; Qt's
+// catalogues leave them out, the program's catalogue holds them (a file's type, its MIME comment,
+// is already in the program's language).
+struct IconProviderType
+{
+    const char *source;
+    const char *comment;
+};
+[[maybe_unused]] const IconProviderType kIconProviderTypes[] = {
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms"),
+    {QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Drive"), nullptr},
+};
+
+} // namespace
+
 CFileDialogEntries::CFileDialogEntries(QObject *parent)
     : QIdentityProxyModel(parent)
 {
@@ -21,12 +38,6 @@ QVariant CFileDialogEntries::data(const QModelIndex &index, int role) const
         if (files->isDir(entry))
             break;
         return QLocale().formattedDataSize(files->size(entry));
-    case Type:
-        // Qt's catalogues do not translate it; a file's type (its MIME comment) is already in
-        // the program's language.
-        if (files->isDir(entry) && QIdentityProxyModel::data(index, role).toString() == QLatin1String("Folder"))
-            return QCoreApplication::translate("CFileDialog", "Folder");
-        break;
     case Modified:
         return QLocale().toString(files->lastModified(entry), QLocale::ShortFormat);
     default:

@@ -1,8 +1,8 @@
 #pragma once
 // The entries of Qt's own file dialog in the program's language: Qt's file system model writes
-// the dates and sizes of its details view in the system's locale and leaves the type of a folder
-// in English; this proxy shows them in the locale the program set (QLocale::setDefault) and the
-// folder's type from the program's catalogue.
+// the dates and sizes of its details view in the system's locale; this proxy shows them in the
+// locale the program set (QLocale::setDefault). The types of a folder and a drive come from the
+// program's catalogue, which holds them in Qt's own context.
 
 #include <QIdentityProxyModel>
 

@@ -3676,13 +3676,6 @@
     </message>
 </context>
 <context>
-    <name>CFileDialog</name>
-    <message>
-        <source>Folder</source>
-        <translation>Folder</translation>
-    </message>
-</context>
-<context>
     <name>CFuncWidgetManager</name>
     <message>
         <source>Hide alarm tip</source>
@@ -3990,10 +3983,6 @@
     <message>
         <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
         <translation>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</translation>
-    </message>
-    <message>
-        <source>Default Group</source>
-        <translation>Default Group</translation>
     </message>
 </context>
 <context>
@@ -6061,10 +6050,6 @@
     <message>
         <source>Result</source>
         <translation>Result</translation>
-    </message>
-    <message>
-        <source>Default Group</source>
-        <translation>Default Group</translation>
     </message>
     <message>
         <source>CloudID</source>
@@ -11911,6 +11896,13 @@
     </message>
 </context>
 <context>
+    <name>GroupNameText</name>
+    <message>
+        <source>Default Group</source>
+        <translation>Default Group</translation>
+    </message>
+</context>
+<context>
     <name>PasswordInput</name>
     <message>
         <source>Password can&apos;t contain a tab, a line break or another control character!</source>
@@ -11953,6 +11945,18 @@
     <message>
         <source>End</source>
         <translation>End</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
     </message>
 </context>
 <context>

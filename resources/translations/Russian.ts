@@ -3678,13 +3678,6 @@
     </message>
 </context>
 <context>
-    <name>CFileDialog</name>
-    <message>
-        <source>Folder</source>
-        <translation>Папка</translation>
-    </message>
-</context>
-<context>
     <name>CFuncWidgetManager</name>
     <message>
         <source>Hide alarm tip</source>
@@ -3992,10 +3985,6 @@
     <message>
         <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
         <translation>Устройств из списка с нарушением правил устройства: %1 (ID %2). Измените или удалите их в разделе «Устройства».</translation>
-    </message>
-    <message>
-        <source>Default Group</source>
-        <translation>Группа по умолчанию</translation>
     </message>
 </context>
 <context>
@@ -6063,10 +6052,6 @@
     <message>
         <source>Result</source>
         <translation>Результат</translation>
-    </message>
-    <message>
-        <source>Default Group</source>
-        <translation>Группа по умолчанию</translation>
     </message>
     <message>
         <source>CloudID</source>
@@ -11920,6 +11905,13 @@
     </message>
 </context>
 <context>
+    <name>GroupNameText</name>
+    <message>
+        <source>Default Group</source>
+        <translation>Группа по умолчанию</translation>
+    </message>
+</context>
+<context>
     <name>PasswordInput</name>
     <message>
         <source>Password can&apos;t contain a tab, a line break or another control character!</source>
@@ -11962,6 +11954,18 @@
     <message>
         <source>End</source>
         <translation>По</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Диск</translation>
     </message>
 </context>
 <context>

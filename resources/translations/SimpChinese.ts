@@ -3674,13 +3674,6 @@
     </message>
 </context>
 <context>
-    <name>CFileDialog</name>
-    <message>
-        <source>Folder</source>
-        <translation>文件夹</translation>
-    </message>
-</context>
-<context>
     <name>CFuncWidgetManager</name>
     <message>
         <source>Hide alarm tip</source>
@@ -3988,10 +3981,6 @@
     <message>
         <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
         <translation>设备列表中有 %1 个设备不符合设备规则（ID %2）：请在设备管理中编辑或删除它们。</translation>
-    </message>
-    <message>
-        <source>Default Group</source>
-        <translation>默认分组</translation>
     </message>
 </context>
 <context>
@@ -6059,10 +6048,6 @@
     <message>
         <source>Result</source>
         <translation>结果</translation>
-    </message>
-    <message>
-        <source>Default Group</source>
-        <translation>默认分组</translation>
     </message>
     <message>
         <source>CloudID</source>
@@ -11902,6 +11887,13 @@
     </message>
 </context>
 <context>
+    <name>GroupNameText</name>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+</context>
+<context>
     <name>PasswordInput</name>
     <message>
         <source>Password can&apos;t contain a tab, a line break or another control character!</source>
@@ -11944,6 +11936,18 @@
     <message>
         <source>End</source>
         <translation>结束</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>驱动器</translation>
     </message>
 </context>
 <context>

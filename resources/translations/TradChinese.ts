@@ -3674,13 +3674,6 @@
     </message>
 </context>
 <context>
-    <name>CFileDialog</name>
-    <message>
-        <source>Folder</source>
-        <translation>資料夾</translation>
-    </message>
-</context>
-<context>
     <name>CFuncWidgetManager</name>
     <message>
         <source>Hide alarm tip</source>
@@ -3988,10 +3981,6 @@
     <message>
         <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
         <translation>裝置清單中有 %1 個裝置不符合裝置規則（ID %2）：請在裝置管理中編輯或刪除它們。</translation>
-    </message>
-    <message>
-        <source>Default Group</source>
-        <translation>預設分組</translation>
     </message>
 </context>
 <context>
@@ -6059,10 +6048,6 @@
     <message>
         <source>Result</source>
         <translation>結果</translation>
-    </message>
-    <message>
-        <source>Default Group</source>
-        <translation>預設分組</translation>
     </message>
     <message>
         <source>CloudID</source>
@@ -11902,6 +11887,13 @@
     </message>
 </context>
 <context>
+    <name>GroupNameText</name>
+    <message>
+        <source>Default Group</source>
+        <translation>預設分組</translation>
+    </message>
+</context>
+<context>
     <name>PasswordInput</name>
     <message>
         <source>Password can&apos;t contain a tab, a line break or another control character!</source>
@@ -11944,6 +11936,18 @@
     <message>
         <source>End</source>
         <translation>結束</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>磁碟機</translation>
     </message>
 </context>
 <context>

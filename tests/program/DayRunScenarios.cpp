@@ -7,6 +7,7 @@
 #include <QDateTimeEdit>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -459,13 +460,26 @@ void DayRunScenarios::manualAddOfUnreachableSaysWhy()
     const QModelIndex connect = model->index(row, 6);
     QTRY_COMPARE_WITH_TIMEOUT(connect.data().toString(), failed, kOnlineMs);
     QCOMPARE(connect.data(Qt::ToolTipRole).toString(), failed);
-    // The state shows whole where its column has room; where the columns give way so that the
-    // row's buttons stay in view, the cell elides and its tool tip (above) holds the whole state.
+    // The row's buttons are in view without a sideways scroll, and the state shows whole where
+    // the table has room for it: the text and the item view's margins on both sides fit the
+    // column unless the other columns' headers gave way too (then the cell elides and its tool
+    // tip, above, holds the whole state).
     const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
     const int textWidth = QFontMetrics(table->font()).horizontalAdvance(failed) + 2 * margin;
-    if (table->columnWidth(6) < textWidth)
-        qInfo("the Connect column gave way: %d of %d px, the table scrolls by %d px", table->columnWidth(6), textWidth,
-              table->horizontalScrollBar()->maximum());
+    QHeaderView *header = table->horizontalHeader();
+    QTRY_VERIFY2(table->horizontalScrollBar()->maximum() == 0,
+                 qPrintable(QStringLiteral("the table scrolls by %1 px").arg(table->horizontalScrollBar()->maximum())));
+    QStringList headersGaveWay;
+    for (int c = 1; c < model->columnCount() - 1; ++c)
+        if (c != 6 && table->columnWidth(c) < header->sectionSizeHint(c))
+            headersGaveWay << QStringLiteral("%1 %2 of %3 px")
+                                  .arg(model->headerData(c, Qt::Horizontal).toString())
+                                  .arg(table->columnWidth(c))
+                                  .arg(header->sectionSizeHint(c));
+    QVERIFY2(table->columnWidth(6) >= textWidth || !headersGaveWay.isEmpty(),
+             qPrintable(QStringLiteral("Connect %1 < %2 px").arg(table->columnWidth(6)).arg(textWidth)));
+    if (!headersGaveWay.isEmpty())
+        qInfo("headers gave way: %s", qPrintable(headersGaveWay.join(QStringLiteral(", "))));
 }
 
 bool DayRunScenarios::clickTreeChannel(CDeviceTreeView *view, long device, int channel)

@@ -82,13 +82,6 @@
     </message>
 </context>
 <context>
-    <name>CFileDialog</name>
-    <message>
-        <source>Folder</source>
-        <translation>Folder</translation>
-    </message>
-</context>
-<context>
     <name>CFuncWidgetManager</name>
     <message>
         <source>load picture failed</source>
@@ -396,10 +389,6 @@
     <message>
         <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
         <translation>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</translation>
-    </message>
-    <message>
-        <source>Default Group</source>
-        <translation>Default Group</translation>
     </message>
 </context>
 <context>
@@ -740,10 +729,29 @@
     </message>
 </context>
 <context>
+    <name>GroupNameText</name>
+    <message>
+        <source>Default Group</source>
+        <translation>Default Group</translation>
+    </message>
+</context>
+<context>
     <name>PasswordInput</name>
     <message>
         <source>Password can&apos;t contain a tab, a line break or another control character!</source>
         <translation>Password can&apos;t contain a tab, a line break or another control character!</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
     </message>
 </context>
 <context>

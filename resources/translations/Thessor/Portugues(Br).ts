@@ -82,13 +82,6 @@
     </message>
 </context>
 <context>
-    <name>CFileDialog</name>
-    <message>
-        <source>Folder</source>
-        <translation>Pasta</translation>
-    </message>
-</context>
-<context>
     <name>CFuncWidgetManager</name>
     <message>
         <source>load picture failed</source>
@@ -396,10 +389,6 @@
     <message>
         <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
         <translation>%1 dispositivos da lista violam as regras de um dispositivo (IDs %2): edite-os ou remova-os no Gerenciador de dispositivos.</translation>
-    </message>
-    <message>
-        <source>Default Group</source>
-        <translation>Grupo padrão</translation>
     </message>
 </context>
 <context>
@@ -740,10 +729,29 @@
     </message>
 </context>
 <context>
+    <name>GroupNameText</name>
+    <message>
+        <source>Default Group</source>
+        <translation>Grupo padrão</translation>
+    </message>
+</context>
+<context>
     <name>PasswordInput</name>
     <message>
         <source>Password can&apos;t contain a tab, a line break or another control character!</source>
         <translation>A senha não pode conter tabulação, quebra de linha ou outro caractere de controle!</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidade</translation>
     </message>
 </context>
 <context>

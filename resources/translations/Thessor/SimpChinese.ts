@@ -82,13 +82,6 @@
     </message>
 </context>
 <context>
-    <name>CFileDialog</name>
-    <message>
-        <source>Folder</source>
-        <translation>文件夹</translation>
-    </message>
-</context>
-<context>
     <name>CFuncWidgetManager</name>
     <message>
         <source>load picture failed</source>
@@ -396,10 +389,6 @@
     <message>
         <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
         <translation>设备列表中有 %1 个设备不符合设备规则（ID %2）：请在设备管理中编辑或删除它们。</translation>
-    </message>
-    <message>
-        <source>Default Group</source>
-        <translation>默认分组</translation>
     </message>
 </context>
 <context>
@@ -739,10 +728,29 @@
     </message>
 </context>
 <context>
+    <name>GroupNameText</name>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+</context>
+<context>
     <name>PasswordInput</name>
     <message>
         <source>Password can&apos;t contain a tab, a line break or another control character!</source>
         <translation>密码不能包含制表符、换行符或其他控制字符！</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>驱动器</translation>
     </message>
 </context>
 <context>

@@ -82,13 +82,6 @@
     </message>
 </context>
 <context>
-    <name>CFileDialog</name>
-    <message>
-        <source>Folder</source>
-        <translation>資料夾</translation>
-    </message>
-</context>
-<context>
     <name>CFuncWidgetManager</name>
     <message>
         <source>load picture failed</source>
@@ -396,10 +389,6 @@
     <message>
         <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
         <translation>裝置清單中有 %1 個裝置不符合裝置規則（ID %2）：請在裝置管理中編輯或刪除它們。</translation>
-    </message>
-    <message>
-        <source>Default Group</source>
-        <translation>預設分組</translation>
     </message>
 </context>
 <context>
@@ -739,10 +728,29 @@
     </message>
 </context>
 <context>
+    <name>GroupNameText</name>
+    <message>
+        <source>Default Group</source>
+        <translation>預設分組</translation>
+    </message>
+</context>
+<context>
     <name>PasswordInput</name>
     <message>
         <source>Password can&apos;t contain a tab, a line break or another control character!</source>
         <translation>密碼不能包含定位字元、換行字元或其他控制字元！</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>磁碟機</translation>
     </message>
 </context>
 <context>

@@ -282,6 +282,67 @@ private slots:
         page->resize(1200, 700);
     }
 
+    // Where the headers alone need more than the page's width (on a page narrower than the
+    // smallest window; the Portuguese headers, the widest, need the most), the headers give way too: each keeps its
+    // first letters and an ellipsis, its tool tip holds its whole text, and the row's buttons stay in view without a
+    // sideways scroll.
+    void headersGiveWayWhereTheyNeedMore_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("tight"); // the headers need more than the page has
+        QTest::newRow("Portuguese, the smallest window") << QStringLiteral("Portugues(Br)") << 1080 - 40 << false;
+        QTest::newRow("Portuguese, a narrow page") << QStringLiteral("Portugues(Br)") << 860 << true;
+        QTest::newRow("Russian, the smallest window") << QStringLiteral("Russian") << 1080 - 40 << false;
+        QTest::newRow("English, the smallest window") << QStringLiteral("English") << 1080 - 40 << false;
+        QTest::newRow("English, a narrow page") << QStringLiteral("English") << 700 << true;
+    }
+
+    void headersGiveWayWhereTheyNeedMore()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, width);
+        QFETCH(bool, tight);
+        QTranslator translator;
+        QVERIFY(translator.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + language
+                                + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+        page->resize(width, 700);
+        FreezeTableWidget *table = page->addedTable();
+        QHeaderView *header = table->horizontalHeader();
+        table->scrollToTop();
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        // The check-box column, each header's text, the row's buttons.
+        QWidget *buttons = table->indexWidget(added()->index(0, 10));
+        QVERIFY(buttons);
+        int headersNeed = table->columnWidth(0) + qMax(header->sectionSizeHint(10), buttons->sizeHint().width());
+        for (int c = 1; c < 10; ++c)
+            headersNeed += header->sectionSizeHint(c);
+        QVERIFY2((headersNeed > table->viewport()->width()) == tight,
+                 qPrintable(
+                     QStringLiteral("the headers need %1 px of %2").arg(headersNeed).arg(table->viewport()->width())));
+        QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
+        const QRect ops = table->visualRect(added()->index(0, 10));
+        const QString where = QStringLiteral("buttons at %1..%2, view %3 wide")
+                                  .arg(ops.left())
+                                  .arg(ops.right())
+                                  .arg(table->viewport()->width());
+        QVERIFY2(table->viewport()->rect().contains(ops), qPrintable(where));
+        QStringList elided;
+        for (int c = 1; c < 10; ++c) {
+            const QString text = added()->headerData(c, Qt::Horizontal).toString();
+            QCOMPARE(added()->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString(), text);
+            if (table->columnWidth(c) < header->sectionSizeHint(c))
+                elided << text;
+        }
+        QVERIFY2(tight == !elided.isEmpty(),
+                 qPrintable(
+                     QStringLiteral("need %1 px, elided: %2").arg(headersNeed).arg(elided.join(QStringLiteral(", ")))));
+        QCoreApplication::removeTranslator(&translator);
+        page->resize(1200, 700);
+    }
+
     // A page built when the devices exist gives the rows of its first showing the smaller
     // buttons, and rows added afterwards the larger ones, also when they scroll into view.
     void rowsOfTheFirstShowingKeepTheirSize()

@@ -7,6 +7,7 @@
 #include "devices/CDeviceTree.h"
 #include "devices/CDeviceTreeView.h"
 #include "devices/CDeviceTreeWidget.h"
+#include "devices/DeviceTreeRoles.h"
 
 // The device tree panel's rules by usage: what a double-click means, which context-menu
 // entries an item gets, the check collection of the playback tree and the drag gesture. The
@@ -191,6 +192,70 @@ private slots:
         panel.selectDevice(99999);
         QCOMPARE(clicked.last().at(0).toLongLong(), 0LL);
         QCOMPARE(clicked.last().at(1).toInt(), -1);
+    }
+
+    // The list seeded in English holds the built-in group and a group the library made for its
+    // overflow under the built-in group's English name. In Russian every tree panel shows both in
+    // Russian, whether the language came after the trees were built (a switch in the running
+    // program) or before (the program started in it), and so do the decoder trees and the device
+    // list's group cells.
+    void defaultGroupReadsInTheLanguage()
+    {
+        const int overflow = DeviceTestKit::logic()->addGroup(QStringLiteral("Default Group (2)"));
+        QVERIFY(overflow > 0);
+        const long moved = DeviceTestKit::logic()->addDevice(overflow, 0, QStringLiteral("127.0.0.34"), 1, QString(),
+                                                             QStringLiteral("admin"), QString(),
+                                                             QStringLiteral("spilled"), 0, 0, 2);
+        QVERIFY(moved > 0);
+        QTRY_COMPARE(DeviceTestKit::cell(AddedDevices, moved, 5), QStringLiteral("Default Group (2)"));
+
+        QTranslator russian;
+        QVERIFY(russian.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/Russian.qm")));
+        QCoreApplication::installTranslator(&russian);
+        const QString shown = QString::fromUtf8("Группа по умолчанию");
+        const QMap<long, QString> expected{{0, shown}, {overflow, shown + QStringLiteral(" (2)")}};
+        const auto groupsShown = [](QAbstractItemModel *model) {
+            QMap<long, QString> out;
+            for (int r = 0; r < model->rowCount(); ++r) {
+                const QModelIndex group = model->index(r, 0);
+                if (group.data(KindRole).toInt() == GroupItem)
+                    out.insert(long(group.data(IdRole).toLongLong()), group.data().toString());
+            }
+            return out;
+        };
+        for (const char *when : {"switched while running", "started in the language"}) {
+            if (QByteArray(when) == "started in the language") {
+                DeviceTestKit::logic()->loadLocalDevices();
+                QVERIFY(DeviceTestKit::logic()->waitForLocalDevices(30000));
+            } else {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            }
+            for (int usage : {int(LiveView), int(PlaybackDevice), int(PlaybackLocal), int(AlarmLink), int(TourConfig),
+                              int(DeviceConfig), int(Thessor)}) {
+                CDeviceTreeWidget panel(nullptr, usage);
+                panel.resize(300, 400);
+                panel.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&panel));
+                auto *view = panel.findChild<CDeviceTreeView *>();
+                QVERIFY(view);
+                const QMap<long, QString> groups = groupsShown(view->model());
+                QVERIFY2(groups.value(0) == expected.value(0) && groups.value(overflow) == expected.value(overflow),
+                         qPrintable(QStringLiteral("%1, usage %2: %3, %4")
+                                        .arg(QLatin1String(when))
+                                        .arg(usage)
+                                        .arg(groups.value(0), groups.value(overflow))));
+                QVERIFY(!view->visualRect(view->model()->index(0, 0)).isEmpty());
+            }
+            for (int tree : {int(DecoderTree), int(DecoderTree2), int(SpareTree)})
+                for (long id : {0L, long(overflow)})
+                    QCOMPARE(groupsShown(DeviceTestKit::model(tree)).value(id), expected.value(id));
+            QCOMPARE(DeviceTestKit::cell(AddedDevices, moved, 5), expected.value(overflow));
+            QCOMPARE(DeviceTestKit::cell(AddedDevices, camera, 5), expected.value(0));
+        }
+        QCoreApplication::removeTranslator(&russian);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QVERIFY(DeviceTestKit::logic()->removeDevice(moved) >= 0);
+        QVERIFY(DeviceTestKit::logic()->removeGroup(overflow) > 0);
     }
 };
 

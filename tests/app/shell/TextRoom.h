@@ -1,11 +1,11 @@
 #pragma once
 // Finds the texts a window shows cut: labels, buttons (with their style sheet's padding), combo
-// boxes (the current text and the longest item), line edits, group titles, tabs, table headers
-// and the cells of item views whose text is wider or taller than the room the widget gives it
-// (the style elides or clips it, unless an elided cell's tool tip holds its whole text; a cell's delegate that gives
-// back the room it is offered as its need measures nothing, and is a finding of its own), widgets that reach past the
-// edge of a parent that clips them, texts a neighbour widget is drawn over, and forms wider than the scroll area that
-// holds them (seen only by a sideways scroll). Only what is visible in the window is looked at; a widget inside a
+// boxes (the current text and the longest item), line edits, group titles, tabs,
+// table headers and the cells of item views whose text is wider or taller than the room the widget gives it (the
+// style elides or clips it, unless an elided cell's or header's tool tip holds its whole text; a cell's delegate that
+// gives back the room it is offered as its need measures nothing, and is a finding of its own), widgets that reach past
+// the edge of a parent that clips them, texts a neighbour widget is drawn over, and forms wider than the scroll area
+// that holds them (seen only by a sideways scroll). Only what is visible in the window is looked at; a widget inside a
 // scroll area is measured against the scrolled contents, not the viewport.
 
 #include <QAbstractButton>
@@ -383,6 +383,10 @@ inline void checkHeader(QHeaderView *header, QStringList &cut)
                                                                                       : QStyleOptionHeader::SortDown)
                                 : QStyleOptionHeader::None;
         const int need = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), header).width();
+        // A section that elides its text and holds all of it as its tool tip shows it whole.
+        if (header->sectionSize(logical) < need && header->textElideMode() != Qt::ElideNone
+            && header->model()->headerData(logical, Qt::Horizontal, Qt::ToolTipRole).toString() == text)
+            continue;
         if (header->sectionSize(logical) < need)
             cut << describe(header, text)
                        + QStringLiteral(": column needs %1 px, has %2").arg(need).arg(header->sectionSize(logical));

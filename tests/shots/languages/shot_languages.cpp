@@ -28,7 +28,11 @@
 #include "core/CMainIni.h"
 #include "core/FunctionPageId.h"
 #include "decoder/CDigiChannelCfgPanel.h"
+#include "devices/CDeviceTree.h"
+#include "devices/CDeviceTreeView.h"
+#include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
+#include "devices/DeviceTreeUsage.h"
 #include "pagekit/CConfigPageBase.h"
 #include "settings/CUserAuthorityWidget.h"
 #include "shell/CFuncWidgetManager.h"
@@ -135,10 +139,27 @@ int languageShots(const QString &language)
         return 1;
     splashShots(language);
     const int device = ShotSession::addOnlineDevice(emulator, QStringLiteral("Front door"));
+    // A group the library made for the built-in group's overflow, its name stored in English,
+    // with a device nobody answers.
+    const int overflow = CGlobalLogic::Instance()->addGroup(QStringLiteral("Default Group (2)"));
+    if (overflow > 0)
+        CGlobalLogic::Instance()->addDevice(overflow, 0, QStringLiteral("127.0.0.9"), 1, QString(),
+                                            QStringLiteral("admin"), QString(), QStringLiteral("Yard"), 0, 0, 2);
+    // The device list into the models, as the program loads it when its main window opens.
+    CGlobalLogic::Instance()->loadLocalDevices();
+    CGlobalLogic::Instance()->waitForLocalDevices(30000);
     const QSize windowSize = CMainIni::getWindowSize();
+    {
+        CDeviceTreeWidget tree(nullptr, LiveView);
+        tree.tree()->view()->expandAll();
+        save(shown(&tree, QSize(260, 240)), QStringLiteral("languages-%1-devicetree.png").arg(language));
+    }
     {
         CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
         save(shown(&window, QSize(1280, 800)), QStringLiteral("languages-%1-home.png").arg(language));
+        // The device manager on the smallest screen.
+        window.onSelectedFuction(FunctionPage::DeviceManager);
+        save(shown(&window, QSize(1080, 720)), QStringLiteral("languages-%1-devicemanager-1080x720.png").arg(language));
         CFuncWidgetManager *pages = CFuncWidgetManager::Instance();
         save(shown(pages->createWidget(FunctionPage::Monitor1), QSize(1280, 760)),
              QStringLiteral("languages-%1-live.png").arg(language));
