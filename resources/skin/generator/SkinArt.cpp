@@ -485,8 +485,8 @@ QImage tileImage(Glyph glyph, int w, int h, int state, const SkinColors &c)
         fore = c.bright;
     } else if (state == 2) {
         // Disabled: a grey dark enough that the caption in the title's light text reads on it.
-        top = QColor(96, 96, 96);
-        bottom = QColor(72, 72, 72);
+        top = QColor(76, 76, 76);
+        bottom = QColor(58, 58, 58);
         fore = QColor(150, 150, 150);
     }
     QLinearGradient grad(0, 0, 0, h);

@@ -4,9 +4,12 @@
 // dialog's default button, hovered and pressed under the mouse; a checkable one checked and not), every
 // radio button's mark and every check box's and radio button's checked look against its
 // unchecked one, a progress bar's text, a menu's items (plain and current), and the texts and
-// icons views draw in their shown cells, plain and selected.
+// icons views draw in their shown cells, plain and selected. Only what the operator sees is
+// judged: a control out of its window's reach (scrolled out of a view, cut by a scroll area's
+// viewport) is left out, as a grab there would measure what lies over it.
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -26,18 +29,38 @@ namespace BodyWalk {
 // where, what, the measured ratio and the least it needs.
 using Note = std::function<void(const QString &, const QString &, double, double)>;
 
+// Whether w is shown whole to the operator: visible, something of it inside each widget that
+// holds it, and wholly inside the viewport of each scroll area it lies in (a row scrolled out
+// of a table, a control half under a scroll area's edge).
+inline bool seenWhole(const QWidget *w)
+{
+    if (!w->isVisible())
+        return false;
+    QRect rect = w->rect();
+    for (const QWidget *at = w; at->parentWidget() && !at->isWindow(); at = at->parentWidget()) {
+        const QWidget *holder = at->parentWidget();
+        rect = rect.translated(at->pos());
+        auto *area = qobject_cast<const QAbstractScrollArea *>(holder->parentWidget());
+        if (area && area->viewport() == holder && !holder->rect().contains(rect))
+            return false;
+        rect &= holder->rect();
+        if (rect.isEmpty())
+            return false;
+    }
+    return true;
+}
+
 inline void checkLabels(QWidget *root, const QString &where, QSet<QObject *> &seen, const Note &note)
 {
     for (QLabel *label : root->findChildren<QLabel *>()) {
-        if (!label->isVisible() || label->text().trimmed().isEmpty() || !label->pixmap().isNull()
-            || seen.contains(label))
+        if (!seenWhole(label) || label->text().trimmed().isEmpty() || !label->pixmap().isNull() || seen.contains(label))
             continue;
         seen.insert(label);
         note(where, TextRoom::describe(label, label->text()) + QStringLiteral(" text"), BodyContrast::ofLabel(label),
              BodyContrast::kText);
     }
     for (QComboBox *combo : root->findChildren<QComboBox *>()) {
-        if (!combo->isVisible() || combo->currentText().trimmed().isEmpty() || combo->isEditable()
+        if (!seenWhole(combo) || combo->currentText().trimmed().isEmpty() || combo->isEditable()
             || seen.contains(combo))
             continue;
         seen.insert(combo);
@@ -188,18 +211,18 @@ inline void checkWindow(QWidget *root, const QString &where, QSet<QObject *> &se
     if (auto *menu = qobject_cast<QMenu *>(root))
         checkMenu(menu, where, note);
     for (QProgressBar *bar : root->findChildren<QProgressBar *>())
-        if (bar->isVisible() && !seen.contains(bar)) {
+        if (seenWhole(bar) && !seen.contains(bar)) {
             seen.insert(bar);
             checkProgress(bar, where, note);
         }
     checkLabels(root, where, seen, note);
     for (QAbstractButton *button : root->findChildren<QAbstractButton *>())
-        if (button->isVisible() && !seen.contains(button)) {
+        if (seenWhole(button) && !seen.contains(button)) {
             seen.insert(button);
             checkButton(button, where, note);
         }
     for (QAbstractItemView *view : root->findChildren<QAbstractItemView *>())
-        if (view->isVisible() && view->model() && !qobject_cast<QHeaderView *>(view))
+        if (seenWhole(view) && view->model() && !qobject_cast<QHeaderView *>(view))
             checkCells(view, where, seenCells, note);
 }
 

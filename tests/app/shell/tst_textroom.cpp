@@ -29,8 +29,10 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -737,6 +739,54 @@ private slots:
         QVERIFY(!byDefault->isDefault());
     }
 
+    // The walk judges only what the operator sees: a faint picture in view is found, the same
+    // picture on a button scrolled out of a scroll area, half under its edge, or in a table row
+    // scrolled out of the table is not measured (a grab there shows what lies over it).
+    void unseenLeftOut()
+    {
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("QWidget { background: #ffffff; color: #000000; }"));
+        QPixmap faintPicture(16, 16);
+        faintPicture.fill(Qt::transparent);
+        QPainter(&faintPicture).fillRect(2, 2, 12, 12, QColor(0xf4, 0xf4, 0xf4));
+        auto faint = [&faintPicture](const QString &tip, QWidget *parent = nullptr) {
+            auto *button = new QToolButton(parent);
+            button->setToolTip(tip);
+            button->setIcon(QIcon(faintPicture));
+            button->resize(30, 30);
+            return button;
+        };
+        auto *layout = new QVBoxLayout(&window);
+        auto *area = new QScrollArea;
+        area->setFixedSize(120, 100);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto *content = new QWidget;
+        content->setFixedSize(100, 600);
+        faint(QStringLiteral("Seen"), content)->move(10, 10);
+        faint(QStringLiteral("Half"), content)->move(10, 80);
+        faint(QStringLiteral("Below"), content)->move(10, 400);
+        area->setWidget(content);
+        layout->addWidget(area);
+        auto *table = new QTableWidget(40, 1);
+        table->setFixedSize(160, 120);
+        table->setIndexWidget(table->model()->index(0, 0), faint(QStringLiteral("First row")));
+        table->setIndexWidget(table->model()->index(35, 0), faint(QStringLiteral("Row out of view")));
+        layout->addWidget(table);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList found;
+        auto note = [&](const QString &, const QString &what, double ratio, double least) {
+            if (ratio > 0 && ratio < least && what.endsWith(QStringLiteral(" icon")))
+                found << what;
+        };
+        QSet<QObject *> seen;
+        QSet<QString> seenCells;
+        BodyWalk::checkWindow(&window, QStringLiteral("fixture"), seen, seenCells, note);
+        found.sort();
+        QCOMPARE(found, QStringList({QStringLiteral("QToolButton \"First row\" (no name) icon"),
+                                     QStringLiteral("QToolButton \"Seen\" (no name) icon")}));
+    }
+
     void initTestCase()
     {
         m_windowSize = CMainIni::getWindowSize();
@@ -905,7 +955,7 @@ private:
             }
             BodyWalk::checkWindow(root, where, seenBodies, seenCells, note);
             for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
-                if (!button->isVisible() || seen.contains(button))
+                if (!BodyWalk::seenWhole(button) || seen.contains(button))
                     continue;
                 seen.insert(button);
                 for (QLabel *caption : TextContrast::captionsOf(button))
@@ -932,7 +982,7 @@ private:
                 box->blockSignals(blocked);
             }
             for (QAbstractItemView *view : root->findChildren<QAbstractItemView *>())
-                if (view->isVisible() && view->model() && !qobject_cast<QHeaderView *>(view))
+                if (BodyWalk::seenWhole(view) && view->model() && !qobject_cast<QHeaderView *>(view))
                     checkCellBoxes(view, where, seenColumns, note);
         });
         if (QTest::currentTestFailed())
