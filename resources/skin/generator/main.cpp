@@ -305,9 +305,7 @@ public:
             {"PanelDownArrow", Glyph::ArrowDown, m_c.text},
             {"extend", Glyph::Extend, m_c.text},
             {"flag", Glyph::Flag, m_c.alarm},
-            {"download", Glyph::Download, m_c.text},
             {"delete", Glyph::Trash, m_c.text},
-            {"TimeDownload", Glyph::Clock, m_c.text},
             {"map", Glyph::Map, m_c.text},
             {"SystemConfig_nomal", Glyph::Gear, m_c.text},
             // A check box's marks, in the text's colour: they stand out from every ground the
@@ -355,6 +353,13 @@ public:
         for (const auto &l : lens)
             save(QStringLiteral("icons/%1.png").arg(QLatin1String(l.name)),
                  SkinArt::glyphImage(l.glyph, 16, 16, ink(l.color), 0.05, 2));
+        // The record list's download buttons are 18 pixels square: their pictures are drawn at
+        // that size with strokes half as wide again, so that a stroke is not only the half-tone
+        // of a picture scaled down.
+        save(QStringLiteral("icons/download.png"),
+             SkinArt::glyphImage(Glyph::Download, 18, 18, ink(m_c.text), 0.05, 1.5));
+        save(QStringLiteral("icons/TimeDownload.png"),
+             SkinArt::glyphImage(Glyph::Clock, 18, 18, ink(m_c.text), 0.05, 1.5));
         // Qt's file dialog's back and forward buttons (16-pixel pictures), in the text's colour.
         save(QStringLiteral("icons/nav_back.png"),
              SkinArt::glyphImage(Glyph::ArrowLeft, 16, 16, ink(m_c.text), 0.05, 2));
