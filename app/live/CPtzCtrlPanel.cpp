@@ -211,7 +211,11 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget *parent)
         for (const auto &a : actions) {
             auto *b = new QToolButton(this);
             b->setObjectName(QStringLiteral("CommonToolButton"));
-            b->setIcon(QIcon(CSkin::picture(a.first)));
+            // The skin draws each picture for the button's face and for its disabled face.
+            QIcon icon(CSkin::picture(a.first));
+            icon.addFile(CSkin::picture(QString(a.first).replace(QLatin1String(".png"), QLatin1String("_dis.png"))), {},
+                         QIcon::Disabled);
+            b->setIcon(icon);
             b->setToolButtonStyle(Qt::ToolButtonIconOnly);
             row->addWidget(b);
             connect(b, &QToolButton::clicked, this, a.second);

@@ -79,8 +79,8 @@ void CPlaybackWidget::buildLayout()
     m_controlPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_controlPanel->setFixedHeight(52);
 
-    m_recordToggle = toggleButton(this, QStringLiteral("/icons/PanelDownArrow.png"),
-                                  QStringLiteral("/icons/PanelUpArrow.png"), QSize(192, 9));
+    m_recordToggle = toggleButton(this, QStringLiteral("/icons/PanelFoldDown.png"),
+                                  QStringLiteral("/icons/PanelFoldUp.png"), QSize(192, 9));
     m_recordToggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_recordToggle->setFixedHeight(9);
     m_searchToggle = toggleButton(this, QStringLiteral("/icons/PanelFoldLeft.png"),

@@ -100,6 +100,8 @@ struct SkinColors
     QColor selection; // a selected row's ground
     // text on a common button's face
     QColor buttonText;
+    // text on a disabled button's face
+    QColor disabledText;
 };
 
 namespace SkinArt {

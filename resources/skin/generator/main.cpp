@@ -241,14 +241,22 @@ public:
             {"ptz_start", Glyph::Play},         {"ptz_stop", Glyph::Stop}, {"config", Glyph::Gear},
         };
         // The plus and minus bars, thinner than the other pictures' outlines, twice as wide.
-        for (const auto &b : onFace)
+        for (const auto &b : onFace) {
+            const qreal weight = b.glyph == Glyph::Plus || b.glyph == Glyph::Minus ? 2 : 1;
             save(QStringLiteral("buttons/%1.png").arg(QLatin1String(b.name)),
-                 SkinArt::glyphImage(b.glyph, 24, 24, m_c.buttonText, 0.1,
-                                     b.glyph == Glyph::Plus || b.glyph == Glyph::Minus ? 2 : 1));
+                 SkinArt::glyphImage(b.glyph, 24, 24, m_c.buttonText, 0.1, weight));
+            // Disabled, the face is the disabled one: the picture takes its text's colour, as
+            // the greyed light picture would vanish on a pale disabled face.
+            save(QStringLiteral("buttons/%1_dis.png").arg(QLatin1String(b.name)),
+                 SkinArt::glyphImage(b.glyph, 24, 24, m_c.disabledText, 0.1, weight));
+        }
         // The side panels' fold buttons (9 pixels wide, the height of the page): a solid
         // triangle in the text's colour on the header's ground, pointing where the panel goes.
-        save(QStringLiteral("icons/PanelFoldLeft.png"), foldArrow(false));
-        save(QStringLiteral("icons/PanelFoldRight.png"), foldArrow(true));
+        save(QStringLiteral("icons/PanelFoldLeft.png"), foldArrow(Qt::LeftArrow));
+        save(QStringLiteral("icons/PanelFoldRight.png"), foldArrow(Qt::RightArrow));
+        // The same across a panel below the page (9 pixels high): the playback record list's.
+        save(QStringLiteral("icons/PanelFoldUp.png"), foldArrow(Qt::UpArrow));
+        save(QStringLiteral("icons/PanelFoldDown.png"), foldArrow(Qt::DownArrow));
         for (int n : {1, 4, 6, 8, 9, 13, 16, 25, 36, 64})
             save(QStringLiteral("buttons/split%1.png").arg(n), SkinArt::splitImage(n, 24, m_c.text));
         // The split row's "more" button beside them, on the page's ground as they are.
@@ -297,9 +305,7 @@ public:
             {"PanelDownArrow", Glyph::ArrowDown, m_c.text},
             {"extend", Glyph::Extend, m_c.text},
             {"flag", Glyph::Flag, m_c.alarm},
-            {"download", Glyph::Download, m_c.text},
             {"delete", Glyph::Trash, m_c.text},
-            {"TimeDownload", Glyph::Clock, m_c.text},
             {"map", Glyph::Map, m_c.text},
             {"SystemConfig_nomal", Glyph::Gear, m_c.text},
             // A check box's marks, in the text's colour: they stand out from every ground the
@@ -347,6 +353,13 @@ public:
         for (const auto &l : lens)
             save(QStringLiteral("icons/%1.png").arg(QLatin1String(l.name)),
                  SkinArt::glyphImage(l.glyph, 16, 16, ink(l.color), 0.05, 2));
+        // The record list's download buttons are 18 pixels square: their pictures are drawn at
+        // that size with strokes half as wide again, so that a stroke is not only the half-tone
+        // of a picture scaled down.
+        save(QStringLiteral("icons/download.png"),
+             SkinArt::glyphImage(Glyph::Download, 18, 18, ink(m_c.text), 0.05, 1.5));
+        save(QStringLiteral("icons/TimeDownload.png"),
+             SkinArt::glyphImage(Glyph::Clock, 18, 18, ink(m_c.text), 0.05, 1.5));
         // Qt's file dialog's back and forward buttons (16-pixel pictures), in the text's colour.
         save(QStringLiteral("icons/nav_back.png"),
              SkinArt::glyphImage(Glyph::ArrowLeft, 16, 16, ink(m_c.text), 0.05, 2));
@@ -417,18 +430,25 @@ private:
         return img;
     }
 
-    QImage foldArrow(bool right) const
+    QImage foldArrow(Qt::ArrowType towards) const
     {
-        QImage img(9, 32, QImage::Format_ARGB32_Premultiplied);
+        const bool across = towards == Qt::UpArrow || towards == Qt::DownArrow;
+        QImage img(across ? 32 : 9, across ? 9 : 32, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(m_c.text);
-        if (right)
-            p.drawPolygon(QPolygonF({QPointF(2, 10), QPointF(8, 16), QPointF(2, 22)}));
-        else
-            p.drawPolygon(QPolygonF({QPointF(7, 10), QPointF(1, 16), QPointF(7, 22)}));
+        // The triangle pointing right, turned to where it points.
+        QPolygonF right({QPointF(2, 10), QPointF(8, 16), QPointF(2, 22)});
+        QTransform turn;
+        if (towards == Qt::LeftArrow)
+            turn = QTransform(-1, 0, 0, 1, 9, 0);
+        else if (towards == Qt::DownArrow)
+            turn = QTransform(0, 1, 1, 0, 0, 0);
+        else if (towards == Qt::UpArrow)
+            turn = QTransform(0, -1, 1, 0, 0, 9);
+        p.drawPolygon(turn.map(right));
         return img;
     }
 
@@ -513,6 +533,7 @@ int main(int argc, char **argv)
     c.rows = pick("#BoxDialogBack");
     c.selection = pick("#RowSelectedBack");
     c.buttonText = pick("#BoxDialogTitleText");
+    c.disabledText = pick("#DisabledText");
 
     SkinPainter painter(QString::fromLocal8Bit(argv[2]), c);
     painter.logos();

@@ -7,6 +7,7 @@
 // controller's page and channel dialog, the plate camera panel as a window), the address editor's
 // dots and a page waiting for its device under its loading overlay.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -195,6 +196,15 @@ int runTheme(const QString &theme)
     // Without a device the page waits for its answer for good: the loading overlay over it.
     saveDialog<CAlarmIOConfig>(QStringLiteral("skins-%1-page-loading.png").arg(theme));
     saveDialog<CPtzCtrlPanel>(QStringLiteral("skins-%1-ptz.png").arg(theme));
+    {
+        // Its buttons as a camera without PTZ leaves them: the pictures of the disabled face.
+        CPtzCtrlPanel ptz;
+        for (QAbstractButton *b : ptz.findChildren<QAbstractButton *>())
+            b->setEnabled(false);
+        ptz.show();
+        settle(600);
+        save(ptz.grab(), QStringLiteral("skins-%1-ptz-disabled.png").arg(theme));
+    }
     saveDialog<CAboutDialog>(QStringLiteral("skins-%1-about.png").arg(theme));
     saveDialog<CAlarmPeriod>(QStringLiteral("skins-%1-alarm-period.png").arg(theme));
     {
