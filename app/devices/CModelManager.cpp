@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -45,49 +46,48 @@ bool CModelManager::exists()
     return s_instance.load() != nullptr;
 }
 
+CModelManager::FollowGate &CModelManager::followGate()
+{
+    // Never destroyed: the facade's connections, which hold no manager, may outlive every one.
+    static auto *gate = new FollowGate;
+    return *gate;
+}
+
 template <typename... Args, typename... SlotArgs>
 void CModelManager::follow(void (CGlobalLogic::*signal)(Args...), void (CModelManager::*slot)(SlotArgs...),
                            bool immediate)
 {
+    CGlobalLogic *logic = CGlobalLogic::Instance();
     connect(
-        CGlobalLogic::Instance(), signal, this,
-        [this, gate = m_followGate, home = thread(), slot, immediate](std::decay_t<Args>... args) {
-            auto work = [this, slot, args...] { (this->*slot)(args...); };
-            if (QThread::currentThread() == home) {
-                dispatch(std::move(work), immediate);
+        logic, signal, logic,
+        [slot, immediate](std::decay_t<Args>... args) {
+            FollowGate &gate = followGate();
+            auto apply = [&](CModelManager *m) { m->dispatch([m, slot, args...] { (m->*slot)(args...); }, immediate); };
+            // The manager is made and given up on its own thread: there it cannot go meanwhile.
+            if (QThread::currentThread() == gate.home.load()) {
+                if (CModelManager *m = gate.target.load())
+                    apply(m);
                 return;
             }
-            std::lock_guard<std::mutex> lock(gate->lock);
-            if (gate->open)
-                dispatch(std::move(work), immediate);
+            std::lock_guard<std::mutex> lock(gate.lock);
+            if (CModelManager *m = gate.target.load())
+                apply(m);
         },
         Qt::DirectConnection);
 }
 
-CModelManager::CModelManager()
-    : QObject(nullptr)
+void CModelManager::followFacade()
 {
-    qRegisterMetaType<Zabrel_DeviceInfo>("Zabrel_DeviceInfo");
-    qRegisterMetaType<Zabrel_DeviceGroupInfo>("Zabrel_DeviceGroupInfo");
-    qRegisterMetaType<Zabrel_LanDeviceInfo>("Zabrel_LanDeviceInfo");
-    for (int i = 0; i < ItemModelCount; ++i)
-        m_models[i] = new QStandardItemModel(this);
-    for (int i = DeviceTree; i <= SpareTree; ++i)
-        m_deviceRows[i] = new DeviceRowIndex(m_models[i], DeviceRowIndex::Shape::Tree, this);
-    for (int i : {int(AddedDevices), int(UpgradeList)})
-        m_deviceRows[i] = new DeviceRowIndex(m_models[i], DeviceRowIndex::Shape::Flat, this);
-    m_drainTimer.setSingleShot(true);
-    m_drainTimer.setInterval(1);
-    connect(&m_drainTimer, &QTimer::timeout, this, &CModelManager::drainSlice);
-    setHeaders();
-    if (QCoreApplication *app = QCoreApplication::instance())
-        app->installEventFilter(this);
-
-    CGlobalLogic *logic = CGlobalLogic::Instance();
-    connect(m_models[PlaybackTree], &QStandardItemModel::itemChanged, this, &CModelManager::onTreeItemChanged);
-    connect(this, &CModelManager::getChannelName, logic, &CGlobalLogic::onGetChannelName);
-    connect(this, &CModelManager::getDecoderStatus, logic, &CGlobalLogic::onGetDecoderStatus);
-    connect(this, &CModelManager::rebootDevice, logic, &CGlobalLogic::rebootDevice);
+    // The facade these connections were made on; a facade made anew needs its own.
+    static QPointer<CGlobalLogic> followed;
+    {
+        std::lock_guard<std::mutex> lock(followGate().lock);
+        followGate().home = thread();
+        followGate().target = this;
+    }
+    if (followed == CGlobalLogic::Instance())
+        return;
+    followed = CGlobalLogic::Instance();
     follow(&CGlobalLogic::updateChannelNames, &CModelManager::onUpdateChannelName);
     follow(&CGlobalLogic::updateDecoderStatus, &CModelManager::onUpdateDecoderStatus);
     follow(&CGlobalLogic::updateFishEyeEnable, &CModelManager::onUpdateFishEyeEnable);
@@ -106,15 +106,43 @@ CModelManager::CModelManager()
     follow(&CGlobalLogic::updateDeviceStatus, &CModelManager::onDeviceStatusChanged);
     follow(&CGlobalLogic::updateDeviceInfo, &CModelManager::onUpdateDeviceInfo, true);
     follow(&CGlobalLogic::clearAddedDevice, &CModelManager::onClearAddedDevice, true);
-    qRegisterMetaType<Zabrel_LogInfo>("Zabrel_LogInfo");
     follow(&CGlobalLogic::alarmInfo, &CModelManager::onAlarmInfo);
+}
+
+CModelManager::CModelManager()
+    : QObject(nullptr)
+{
+    qRegisterMetaType<Zabrel_DeviceInfo>("Zabrel_DeviceInfo");
+    qRegisterMetaType<Zabrel_DeviceGroupInfo>("Zabrel_DeviceGroupInfo");
+    qRegisterMetaType<Zabrel_LanDeviceInfo>("Zabrel_LanDeviceInfo");
+    qRegisterMetaType<Zabrel_LogInfo>("Zabrel_LogInfo");
+    for (int i = 0; i < ItemModelCount; ++i)
+        m_models[i] = new QStandardItemModel(this);
+    for (int i = DeviceTree; i <= SpareTree; ++i)
+        m_deviceRows[i] = new DeviceRowIndex(m_models[i], DeviceRowIndex::Shape::Tree, this);
+    for (int i : {int(AddedDevices), int(UpgradeList)})
+        m_deviceRows[i] = new DeviceRowIndex(m_models[i], DeviceRowIndex::Shape::Flat, this);
+    m_drainTimer.setSingleShot(true);
+    m_drainTimer.setInterval(1);
+    connect(&m_drainTimer, &QTimer::timeout, this, &CModelManager::drainSlice);
+    setHeaders();
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this);
+
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    connect(m_models[PlaybackTree], &QStandardItemModel::itemChanged, this, &CModelManager::onTreeItemChanged);
+    connect(this, &CModelManager::getChannelName, logic, &CGlobalLogic::onGetChannelName);
+    connect(this, &CModelManager::getDecoderStatus, logic, &CGlobalLogic::onGetDecoderStatus);
+    connect(this, &CModelManager::rebootDevice, logic, &CGlobalLogic::rebootDevice);
+    followFacade();
 }
 
 CModelManager::~CModelManager()
 {
     {
-        std::lock_guard<std::mutex> lock(m_followGate->lock);
-        m_followGate->open = false;
+        std::lock_guard<std::mutex> lock(followGate().lock);
+        if (followGate().target == this)
+            followGate().target = nullptr;
     }
     stopThread();
 }

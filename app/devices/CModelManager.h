@@ -27,6 +27,7 @@
 #include "zabrel_records.h"
 
 class CGlobalLogic;
+class QThread;
 
 class CModelManager : public QObject
 {
@@ -120,10 +121,11 @@ private:
     ~CModelManager() override;
 
     static constexpr int kSliceMs = 15;
-    // Connects a facade signal to a slot through the event queue.
+    // Connects a facade signal to the slot of whichever manager holds the gate, through its
+    // event queue.
     template <typename... Args, typename... SlotArgs>
-    void follow(void (CGlobalLogic::*signal)(Args...), void (CModelManager::*slot)(SlotArgs...),
-                bool immediate = false);
+    static void follow(void (CGlobalLogic::*signal)(Args...), void (CModelManager::*slot)(SlotArgs...),
+                       bool immediate = false);
     void dispatch(std::function<void()> work, bool immediate);
     bool runOnePending();
     void drainAll();
@@ -159,15 +161,21 @@ private:
     // until the next status answer.
     QSet<long> m_staleStatus;
 
-    // The facade's signals come on the library's threads too, straight into follow()'s
-    // connections: a call from another thread passes this gate, shared with the connection,
-    // and the destructor closes it before anything of the manager goes.
+    // The facade's signals come on the library's threads too, straight into follow()'s direct
+    // connections. Those connections are made once per facade and never broken while it lives:
+    // Qt cannot take back a direct connection while another thread is inside its emission (the
+    // emitting thread may still call into the receiver it read before the disconnect). Each
+    // manager instead takes and gives up this process-wide gate; a call from another thread
+    // reaches the manager only through it, and the destructor empties it before anything of the
+    // manager goes.
     struct FollowGate
     {
         std::mutex lock;
-        bool open = true;
+        std::atomic<CModelManager *> target{nullptr};
+        std::atomic<QThread *> home{nullptr};
     };
-    std::shared_ptr<FollowGate> m_followGate = std::make_shared<FollowGate>();
+    static FollowGate &followGate();
+    void followFacade();
 
     mutable std::mutex m_pendingLock;
     std::deque<std::function<void()>> m_pending;

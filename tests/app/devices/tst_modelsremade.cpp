@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 #include "DeviceTestKit.h"
 
 // The model manager given up and made again while devices are online and answering, as the
@@ -72,6 +75,35 @@ private slots:
         }
         QCOMPARE(mm()->answerBuffersInFlight(), 2 * int(m_ids.size()));
         QTRY_COMPARE_WITH_TIMEOUT(mm()->answerBuffersInFlight(), 0, 20000);
+    }
+
+    // The library answers without pause (on its own thread, as its configuration worker does)
+    // while the manager is given up and made again over and over: no answer reaches a manager
+    // that has gone, and the last one still follows the facade.
+    void remadeWhileTheLibraryEmits()
+    {
+        CGlobalLogic *logic = CGlobalLogic::Instance();
+        std::atomic<bool> stop{false};
+        std::atomic<int> emitted{0};
+        std::thread library([&] {
+            while (!stop.load()) {
+                // No buffer of any manager: the answer is dropped, only its delivery is tried.
+                emit logic->updateChannelNames(m_ids.first(), nullptr, 0);
+                ++emitted;
+            }
+        });
+        for (int round = 0; round < 2000; ++round) {
+            CModelManager::UnInstance();
+            CModelManager::Instance();
+            QCoreApplication::processEvents();
+        }
+        stop = true;
+        library.join();
+        QVERIFY(emitted.load() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(mm()->pendingEvents(), 0, 10000);
+        emit logic->updateDeviceStatus(m_ids.first(), 1);
+        QVERIFY(mm()->pendingEvents() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(mm()->pendingEvents(), 0, 10000);
     }
 };
 
