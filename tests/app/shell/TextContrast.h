@@ -17,6 +17,7 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace TextContrast {
@@ -50,13 +51,22 @@ inline bool drawsText(const QAbstractButton *button)
     return !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull());
 }
 
-inline QRgb mostFrequent(const QHash<QRgb, int> &count)
+// The colour most of count's pixels take. Small texts and marks on a gradient often have no one
+// such colour: several take the same most pixels (three each of five near-whites and a light
+// blue in a 21-pixel-high button's "Close"). Of those, the one in the middle by score (the
+// lower middle of an even number, then by value), so that the pick does not hang on the hash's
+// order, which changes from run to run, nor on the faintest or the strongest of them.
+template <typename Score> QRgb mostFrequent(const QHash<QRgb, int> &count, const Score &score)
 {
-    QRgb best = count.constBegin().key();
+    int most = 0;
     for (auto it = count.constBegin(); it != count.constEnd(); ++it)
-        if (it.value() > count.value(best))
-            best = it.key();
-    return best;
+        most = qMax(most, it.value());
+    QList<QPair<double, QRgb>> tied;
+    for (auto it = count.constBegin(); it != count.constEnd(); ++it)
+        if (it.value() == most)
+            tied << qMakePair(double(score(it.key())), it.key());
+    std::sort(tied.begin(), tied.end());
+    return tied.at((tied.size() - 1) / 2).second;
 }
 
 // The body of what with adds to without (two pictures of the same place): of the pixels that
@@ -82,13 +92,17 @@ inline double body(const QImage &with, const QImage &without)
                 ++inks[with.pixel(x, y)];
     if (inks.isEmpty())
         return 0;
-    const QRgb ink = mostFrequent(inks);
-    QHash<QRgb, int> grounds;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (inStroke(x, y) && with.pixel(x, y) == ink)
-                ++grounds[without.pixel(x, y)];
-    return ratio(ink, mostFrequent(grounds));
+    // An ink's ratio against the ground most of its pixels had; inks and grounds that tie are
+    // taken by the middle ratio.
+    auto against = [&](QRgb ink) {
+        QHash<QRgb, int> grounds;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (inStroke(x, y) && with.pixel(x, y) == ink)
+                    ++grounds[without.pixel(x, y)];
+        return ratio(ink, mostFrequent(grounds, [ink](QRgb ground) { return ratio(ink, ground); }));
+    };
+    return against(mostFrequent(inks, against));
 }
 
 inline QImage grabInWindow(QWidget *w)
@@ -120,7 +134,7 @@ inline double ofMark(const QImage &picture, const QRect &mark)
                 ++around[picture.pixel(x, y)];
     if (around.isEmpty())
         return 0;
-    const QRgb ground = mostFrequent(around);
+    const QRgb ground = mostFrequent(around, luminance);
     const QRect inside = mark.intersected(picture.rect());
     double strongest = 1;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
@@ -130,7 +144,7 @@ inline double ofMark(const QImage &picture, const QRect &mark)
         for (int x = inside.left(); x <= inside.right(); ++x)
             if (picture.pixel(x, y) != ground && ratio(picture.pixel(x, y), ground) >= 1 + (strongest - 1) / 2)
                 ++inks[picture.pixel(x, y)];
-    return inks.isEmpty() ? 0 : ratio(mostFrequent(inks), ground);
+    return inks.isEmpty() ? 0 : ratio(mostFrequent(inks, [ground](QRgb ink) { return ratio(ink, ground); }), ground);
 }
 
 // Reaches the style options a view and a styled delegate fill for their own painting.
