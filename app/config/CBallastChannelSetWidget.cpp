@@ -55,11 +55,12 @@ CBallastChannelSetWidget::CBallastChannelSetWidget(QWidget *parent, int number)
 {
     m_title = QStringLiteral("%1%2").arg(number).arg(tr("Control bus"));
     resize(402, 230);
-    // A button's face, plain and under the pointer or picked (amber), is dark enough that its
-    // white letter reads where the thin strokes cover a pixel only in part; the forms' colours
-    // are in LightingPalette.
+    // A button's face, plain and under the pointer or picked (amber), is dark enough for its
+    // white letter, which is bold: the plain strokes of a letter this small cover most pixels
+    // only in part and read fainter than their colour. The forms' colours are in LightingPalette.
     setStyleSheet(QStringLiteral(
-        "#BallastBtn{border-radius:6px;border:1px solid;border-color:rgb(111,111,111);background-color:rgb(16,72,122);"
+        "#BallastBtn{border-radius:6px;border:1px "
+        "solid;border-color:rgb(111,111,111);background-color:rgb(16,72,122);font-weight:bold;"
         "color:rgb(255,255,255);}#BallastBtn:disabled{border-radius:6px;border:1px solid;color:rgb(70,70,70);"
         "background-color:rgb(204,255,255);}#BallastBtn::hover{border-radius:6px;border:1px solid;border-color:rgb(255,"
         "255,255);background-color:rgb(120,78,10);color:rgb(255,255,255)}#BallastBtn::checked{border-radius:6px;"

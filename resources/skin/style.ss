@@ -132,8 +132,10 @@ QGroupBox#ButtonPanelGroup::title { subcontrol-origin: margin; left: 0px; paddin
 QLabel#ButtonPannelTip { color: #TitleTextColor; }
 CScrollArea#ButtonPanelGroup, CScrollArea#ButtonPanelGroup QWidget#ButtonPanelGroup { background-color: #MainBack; border: none; }
 CScrollArea#ButtonPanelGroup QLabel { color: #StaticText; }
-/* A tile's caption lies on its picture, drawn in the skin's title colours, not on the page */
-QLabel#FunToolButtonCaption, CScrollArea#ButtonPanelGroup QLabel#FunToolButtonCaption { color: #FancyMessageBoxTitleTextColor; }
+/* A tile's caption lies on its picture, drawn in the skin's title colours, not on the page; bold
+   and condensed, so that its small light strokes keep their colour on the tile and it stays as wide
+   as the plain face */
+QLabel#FunToolButtonCaption, CScrollArea#ButtonPanelGroup QLabel#FunToolButtonCaption { color: #FancyMessageBoxTitleTextColor; font-family: "DejaVu Sans Condensed", "WenQuanYi Micro Hei"; font-weight: bold; }
 
 /* Drawer box, device tree title buttons, item rows */
 QToolButton#DeviceTreeTitleButton { color: #ButtonText; background-color: #TitleBackBegin; border: none; border-bottom: 1px solid #DarkBorder; }
