@@ -104,15 +104,21 @@ inline void checkButton(QAbstractButton *button, const QString &where, const Not
             button->blockSignals(blocked);
         }
     }
-    BodyContrast::Marks marks;
-    if (auto *radio = qobject_cast<QRadioButton *>(button))
-        marks = BodyContrast::ofRadio(radio);
-    else if (auto *box = qobject_cast<QCheckBox *>(button))
-        marks = BodyContrast::ofCheckBox(box);
-    else
+    auto *radio = qobject_cast<QRadioButton *>(button);
+    auto *box = qobject_cast<QCheckBox *>(button);
+    if (!radio && !box)
         return;
-    note(where, name + QStringLiteral(" mark"), marks.mark, BodyContrast::kMark);
-    note(where, name + QStringLiteral(" checked against unchecked"), marks.told, BodyContrast::kMark);
+    // The mark as the page shows it, and disabled (a page greys its controls while it waits for
+    // its device).
+    for (State state : {State::AsIs, State::Disabled}) {
+        BodyContrast::InState in(button, state);
+        if (!in.took())
+            continue;
+        const BodyContrast::Marks marks = radio ? BodyContrast::ofRadio(radio) : BodyContrast::ofCheckBox(box);
+        const QString shown = state == State::AsIs ? QString() : QLatin1Char(' ') + BodyContrast::stateName(state);
+        note(where, name + QStringLiteral(" mark") + shown, marks.mark, BodyContrast::kMark);
+        note(where, name + QStringLiteral(" checked against unchecked") + shown, marks.told, BodyContrast::kMark);
+    }
 }
 
 // The shown cells of a view, plain and selected: each column's first text, and each icon a

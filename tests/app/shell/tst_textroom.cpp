@@ -27,6 +27,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QMovie>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -120,6 +121,7 @@
 #include "shell/CMainTabBar.h"
 #include "shell/CWizardDlg.h"
 #include "widgets/CFileDialog.h"
+#include "widgets/CLoadingWidget.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/CSkin.h"
 
@@ -169,6 +171,19 @@ QString pageName(QWidget *container, int index)
 bool waitFor(const std::function<bool()> &done, int ms)
 {
     return ShotSession::waitFor(done, ms);
+}
+
+// Stops the loading pictures of the pages under root that wait for an answer that will not come
+// (a dialog shown without a device: the alarm inputs and outputs, the device tools) and takes
+// them off the page. The picture turns over the page's middle, where it covers a control or two
+// (the alarm input's output check box), so what it measured there changed with the frame the
+// picture was at as the walk looked; the controls are measured as they are drawn.
+void stillLoadingPictures(QWidget *root)
+{
+    for (CLoadingWidget *page : root->findChildren<CLoadingWidget *>()) {
+        page->movie()->stop();
+        page->animationLabel()->hide();
+    }
 }
 
 // Calls check at every state of root: as it is, and with each page of every tab widget and
@@ -557,6 +572,7 @@ class TestTextRoom : public QObject
             std::unique_ptr<QWidget> dialog(factory());
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+            stillLoadingPictures(dialog.get());
             walk(dialog.get(), QString::fromLatin1(name));
         }
         qInfo("walked: %s", qPrintable(walked.join(QStringLiteral(", "))));
