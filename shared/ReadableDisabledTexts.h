@@ -8,21 +8,11 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include <cmath>
+#include "ContrastRatio.h"
 
 namespace ReadableDisabledTexts {
 
-inline double luminance(const QColor &c)
-{
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-inline double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
+using ContrastRatio::contrast;
 
 // The colour between text and ground, as near the ground as keeps least against every ground.
 inline QColor towards(const QColor &text, const QColor &ground, const QList<QColor> &grounds, double least)

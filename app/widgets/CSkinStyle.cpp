@@ -5,18 +5,14 @@
 
 #include <cmath>
 
-namespace {
+#include "ContrastRatio.h"
 
-double linear(int v)
-{
-    const double s = v / 255.0;
-    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-}
+namespace {
 
 // The grey as light as c (of the same relative luminance): it keeps c's contrast on any ground.
 int sameLightGrey(QRgb c)
 {
-    const double l = 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    const double l = ContrastRatio::luminance(QColor(c));
     const double s = l <= 0.03928 / 12.92 ? l * 12.92 : 1.055 * std::pow(l, 1 / 2.4) - 0.055;
     return qBound(0, qRound(s * 255), 255);
 }
