@@ -77,12 +77,13 @@ void TestCorePacking::coresForALoad_data()
     QTest::addColumn<double>("others");
     QTest::addColumn<int>("cores");
     QTest::addColumn<int>("expected");
-    QTest::newRow("64 CIF windows, quiet") << 0.55 << 0.0 << 8 << 2;
-    QTest::newRow("exactly half of two cores") << 1.0 << 0.0 << 8 << 2;
-    QTest::newRow("16 main windows") << 1.9 << 0.0 << 8 << 4;
-    QTest::newRow("more than the cores hold at half") << 6.5 << 0.0 << 8 << 8;
-    QTest::newRow("some other work on every core") << 0.55 << 0.2 << 8 << 2;
-    QTest::newRow("other work leaves too little") << 0.55 << 0.4 << 8 << 8;
+    QTest::newRow("64 CIF windows, quiet") << 0.55 << 0.0 << 8 << 1;
+    QTest::newRow("exactly three quarters of two cores") << 1.5 << 0.0 << 8 << 2;
+    QTest::newRow("16 main windows") << 1.3 << 0.0 << 8 << 2;
+    QTest::newRow("16 main windows on a bad second") << 1.9 << 0.0 << 8 << 3;
+    QTest::newRow("more than the cores hold") << 6.5 << 0.0 << 8 << 8;
+    QTest::newRow("some other work on every core") << 0.55 << 0.3 << 8 << 2;
+    QTest::newRow("other work leaves too little") << 0.55 << 0.65 << 8 << 8;
     QTest::newRow("other programs fill the cores") << 0.1 << 1.0 << 4 << 4;
     QTest::newRow("nothing decoded") << 0.0 << 0.0 << 8 << 1;
     QTest::newRow("one core") << 0.9 << 0.0 << 1 << 1;
@@ -107,41 +108,41 @@ void TestCorePacking::planWidensAtOnceAndNarrowsWhenTheLoadStays()
         return count();
     };
     plan.update(machine.reading());
-    QCOMPARE(count(), 8);                // not measured yet
-    QCOMPARE(pass(kSecond / 2, 0.3), 8); // ports just started
-    QCOMPARE(pass(kSecond / 2, 0.3), 8); // needs fewer, but only just
-    QCOMPARE(pass(kSecond / 2, 0.3), 8);
-    QCOMPARE(pass(kSecond / 2, 0.3), 1); // fewer for a second
+    QCOMPARE(count(), 8);                 // not measured yet
+    QCOMPARE(pass(kSecond / 2, 0.45), 8); // ports just started
+    QCOMPARE(pass(kSecond / 2, 0.45), 8); // needs fewer, but only just
+    QCOMPARE(pass(kSecond / 2, 0.45), 8);
+    QCOMPARE(pass(kSecond / 2, 0.45), 1); // fewer for a second
     const int first = plan.cores().front();
 
     // More load: wider at once, keeping the core in use.
-    QCOMPARE(pass(kSecond / 2, 1.4), 3);
+    QCOMPARE(pass(kSecond / 2, 2.1), 3);
     QVERIFY(std::find(plan.cores().begin(), plan.cores().end(), first) != plan.cores().end());
     // Less again: fewer only when it stayed so, and as many as the most it needed meanwhile.
-    QCOMPARE(pass(kSecond / 2, 0.9), 3);
-    QCOMPARE(pass(kSecond / 2, 0.4), 3);
-    QCOMPARE(pass(kSecond / 2, 0.4), 2);
+    QCOMPARE(pass(kSecond / 2, 1.35), 3);
+    QCOMPARE(pass(kSecond / 2, 0.6), 3);
+    QCOMPARE(pass(kSecond / 2, 0.6), 2);
 
     // A frame dropped late: every core, for a while, whatever the load.
     machine.late++;
-    QCOMPARE(pass(kSecond / 2, 0.4), 8);
+    QCOMPARE(pass(kSecond / 2, 0.6), 8);
     for (int i = 0; i < 9; ++i)
-        QCOMPARE(pass(kSecond / 2, 0.4), 8);
-    QCOMPARE(pass(kSecond / 2, 0.4), 8);
-    QCOMPARE(pass(kSecond / 2, 0.4), 8);
-    QCOMPARE(pass(kSecond / 2, 0.4), 1);
+        QCOMPARE(pass(kSecond / 2, 0.6), 8);
+    QCOMPARE(pass(kSecond / 2, 0.6), 8);
+    QCOMPARE(pass(kSecond / 2, 0.6), 8);
+    QCOMPARE(pass(kSecond / 2, 0.6), 1);
 
     // Other programs take the machine: every core.
-    QCOMPARE(pass(kSecond / 2, 0.4, 0.45), 8);
-    QCOMPARE(pass(kSecond / 2, 0.4, 0.45), 8);
-    QCOMPARE(pass(kSecond / 2, 0.4, 0.45), 8);
+    QCOMPARE(pass(kSecond / 2, 0.6, 0.65), 8);
+    QCOMPARE(pass(kSecond / 2, 0.6, 0.65), 8);
+    QCOMPARE(pass(kSecond / 2, 0.6, 0.65), 8);
     // A port starts: every core until its load is known.
-    QCOMPARE(pass(kSecond / 2, 0.4), 8);
-    QCOMPARE(pass(kSecond / 2, 0.4), 8);
-    QCOMPARE(pass(kSecond / 2, 0.4), 1);
+    QCOMPARE(pass(kSecond / 2, 0.6), 8);
+    QCOMPARE(pass(kSecond / 2, 0.6), 8);
+    QCOMPARE(pass(kSecond / 2, 0.6), 1);
     machine.starts++;
-    QCOMPARE(pass(kSecond / 2, 0.4), 8);
-    QCOMPARE(pass(kSecond / 2, 0.4), 8);
+    QCOMPARE(pass(kSecond / 2, 0.6), 8);
+    QCOMPARE(pass(kSecond / 2, 0.6), 8);
 }
 
 void TestCorePacking::packingSetsTheCoresOfTheThreadsIn()

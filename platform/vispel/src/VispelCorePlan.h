@@ -6,10 +6,12 @@
 // quiet machine, each burst lands on a core that has been idle since the last one, and an idle
 // core comes back slow: 64 CIF windows on 8 cores cost 0.48-0.51 ms of CPU a frame, and 0.33 ms
 // kept to 2 of them (and 0.38 ms with the 8 kept from idling by other work), with 1 ms more
-// latency. So the decoders keep to as few cores as their load needs at about half of each core,
-// counting what other threads and programs use there; they take every core when others use most
-// of them, when a port falls behind (a frame dropped late), and for a while after ports start
-// (opening windows costs more than their steady state).
+// latency. So the decoders keep to as few cores as their load needs at about three quarters of
+// each core, counting what other threads and programs use there (16 main windows on 8 quiet
+// cores: 3.11-3.37 ms of CPU a frame on 2 cores, 3.19-3.78 on 3 or 4 at half of each, for 4 ms
+// more latency); they take every core when others use most of them, when a port falls behind
+// (a frame dropped late), and for a while after ports start (opening windows costs more than
+// their steady state).
 //
 // The plan only decides; VispelCorePacking reads the counters and applies the cores.
 
@@ -32,7 +34,7 @@ public:
 
     // The share of a core the decoders plan to use, and the least share left for them below
     // which they take every core.
-    static constexpr double kCoreShare = 0.5;
+    static constexpr double kCoreShare = 0.75;
     static constexpr double kLeastShare = 0.15;
     // Every core for this long after a port started or a frame was dropped late.
     static constexpr int64_t kStartWideUs = 1000000;
