@@ -82,6 +82,9 @@ void TestCorePacking::coresForALoad_data()
     QTest::newRow("16 main windows") << 1.3 << 0.0 << 8 << 2;
     QTest::newRow("16 main windows on a bad second") << 1.9 << 0.0 << 8 << 3;
     QTest::newRow("more than the cores hold") << 6.5 << 0.0 << 8 << 8;
+    QTest::newRow("all but one core: every core") << 5.25 << 0.0 << 8 << 8;
+    QTest::newRow("all but two cores") << 4.5 << 0.0 << 8 << 6;
+    QTest::newRow("one of two cores") << 0.6 << 0.0 << 2 << 1;
     QTest::newRow("some other work on every core") << 0.55 << 0.3 << 8 << 2;
     QTest::newRow("other work leaves too little") << 0.55 << 0.65 << 8 << 8;
     QTest::newRow("other programs fill the cores") << 0.1 << 1.0 << 4 << 4;

@@ -17,6 +17,11 @@ int VispelCorePlan::coresFor(double decodeCpus, double othersPerCore, int cores)
     if (share < kLeastShare)
         return cores;
     const int needed = int(std::ceil(std::max(0.0, decodeCpus) / share - 1e-9));
+    // Kept from a single core of three or more, the decoders would save nothing (their cores are
+    // busy, so warm, either way) and queue at three quarters of each: 64 main streams on 7 of 8
+    // cores pushed pictures out unpainted in the main window, and none on all 8.
+    if (cores > 2 && needed >= cores - 1)
+        return cores;
     return std::clamp(needed, 1, cores);
 }
 

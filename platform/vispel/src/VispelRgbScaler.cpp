@@ -319,6 +319,18 @@ void VispelRgbScaler::Columns::prepare(int sourceWidth, int width)
     }
 }
 
+void VispelRgbScaler::Rows::prepare(int sourceHeight, int height)
+{
+    if (from == sourceHeight && to == height)
+        return;
+    from = sourceHeight;
+    to = height;
+    first.resize(size_t(height));
+    weight.resize(size_t(height));
+    for (int y = 0; y < height; ++y)
+        positionOf(y, sourceHeight, height, &first[size_t(y)], &weight[size_t(y)]);
+}
+
 void VispelRgbScaler::setVectorRows(bool allowed)
 {
     g_vectorRows.store(allowed, std::memory_order_relaxed);
@@ -341,15 +353,14 @@ const uint8_t *VispelRgbScaler::reducedRow(Plane *plane, int r, int keep)
     if (plane->halvings > 0) {
         // The halved plane's row r, sampled bilinear at its centre (halfway between two source
         // rows when the height divides).
-        int32_t lower = 0;
-        uint8_t weight = 0;
-        positionOf(r, plane->height, plane->reducedHeight, &lower, &weight);
+        const Rows &rows = *plane->reducedRows;
+        const int32_t lower = rows.first[size_t(r)];
+        const uint8_t weight = rows.weight[size_t(r)];
         if (r + 1 < plane->reducedHeight) {
             // The next halved row's source rows are asked of the memory while this one is made:
             // waiting for them otherwise costs more than the work on them.
-            int32_t next = 0;
-            uint8_t nextWeight = 0;
-            positionOf(r + 1, plane->height, plane->reducedHeight, &next, &nextWeight);
+            const int32_t next = rows.first[size_t(r) + 1];
+            const uint8_t nextWeight = rows.weight[size_t(r) + 1];
             const uint8_t *ahead = plane->src + size_t(next) * stride;
             for (int x = 0; x < plane->width; x += 64)
                 __builtin_prefetch(ahead + x);
@@ -457,9 +468,8 @@ const uint8_t *VispelRgbScaler::cellRow(Plane *plane, int y, int height)
     const Columns &columns = *plane->columns;
     if (plane->taps > 0)
         return tappedRow(plane, y, height);
-    int32_t top = 0;
-    uint8_t weight = 0;
-    positionOf(y, plane->reducedHeight, height, &top, &weight);
+    const int32_t top = plane->cellRows->first[size_t(y)];
+    const uint8_t weight = plane->cellRows->weight[size_t(y)];
     const bool reduced = plane->halvings > 0 || plane->times > 0;
     const uint8_t *line = reducedRow(plane, top, -1);
     if (weight) {
@@ -519,6 +529,14 @@ bool VispelRgbScaler::bilinear(const uint8_t *const *s, const int *ls, int sourc
             ++plane.times;
         plane.columns = &m_columns[p ? 1 : 0];
         plane.columns->prepare(reducedWidth, width);
+        if (!plane.taps) {
+            Rows &reducedRows = m_reducedRows[p ? 1 : 0];
+            Rows &cellRows = m_cellRows[p ? 1 : 0];
+            reducedRows.prepare(h, plane.reducedHeight);
+            cellRows.prepare(plane.reducedHeight, height);
+            plane.reducedRows = &reducedRows;
+            plane.cellRows = &cellRows;
+        }
         plane.vector = vector;
         const size_t rowBytes = p ? chromaRow : lumaRow;
         plane.slot[0] = take(rowBytes);

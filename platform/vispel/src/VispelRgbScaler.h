@@ -86,6 +86,15 @@ private:
         std::vector<uint8_t> weights;   // per 8 columns: 16 weights (left, right)
         void prepare(int sourceWidth, int width);
     };
+    // Where each row of a plane `to` rows tall takes its two rows of one `from` rows tall, and the
+    // lower one's weight (of 128), kept from frame to frame as the columns are.
+    struct Rows
+    {
+        int from = 0, to = 0;
+        std::vector<int32_t> first;
+        std::vector<uint8_t> weight;
+        void prepare(int sourceHeight, int height);
+    };
     // One plane on its way to the cell: its height halved `halvings` times (each row of the halved
     // plane sampled bilinear at its centre) or, with `taps`, each cell row the average of that many
     // source rows spread over the rows it covers (the one nearest its centre for one tap); its
@@ -99,6 +108,8 @@ private:
         int taps = 0; // source rows averaged into each cell row, spread over the rows it covers
         int reducedHeight = 0;
         Columns *columns = nullptr;
+        const Rows *reducedRows = nullptr; // the halved plane's rows in the source's
+        const Rows *cellRows = nullptr;    // the cell's rows in the reduced plane's
         bool vector = false;
         uint8_t *slot[2] = {}; // the last two reduced rows made
         int slotRow[2] = {-1, -1};
@@ -122,5 +133,7 @@ private:
     SwsContext *m_sws = nullptr;
     uint8_t *m_buffer = nullptr; // scaled planes or the full-size BGRA picture
     size_t m_bufferBytes = 0;
-    Columns m_columns[2]; // luma, chroma
+    Columns m_columns[2];  // luma, chroma
+    Rows m_reducedRows[2]; // luma, chroma
+    Rows m_cellRows[2];    // luma, chroma
 };
