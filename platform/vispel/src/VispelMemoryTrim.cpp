@@ -129,14 +129,11 @@ void VispelMemoryTrim::configureAllocator()
     // against 62 before, with 8 arenas and the default pad 68 to 72).
     //
     // glibc also raises its mmap threshold to the size of every large block it frees (up to
-    // 32 MiB), after which every block comes from the arenas and their free space is kept back
-    // from trims. A fixed threshold keeps the blocks above it in mappings of their own, returned
-    // whole when freed. It lies above a 1080p picture's planes (2 MiB of luma): in mappings of
-    // their own, where every plane starts at the same place in its page, FFmpeg's decoder took
-    // 1.5-2 % more CPU a frame (16 main streams beside busy programs, the pictures' pools the
-    // same); a plane of a larger picture still gets a mapping of its own. Nothing on the decode
-    // path allocates blocks per frame. The settings hold for arenas made after them, so they are
-    // made before the library starts its threads.
+    // 32 MiB), after which pictures and decoder buffers come from the arenas and their free
+    // space is kept back from trims. A fixed threshold keeps blocks of 128 KiB and more in
+    // mappings of their own, returned whole when freed. Nothing on the decode path allocates
+    // such blocks per frame. The settings hold for arenas made after them, so they are made
+    // before the library starts its threads.
     static std::once_flag configured;
     std::call_once(configured, [] {
         if (qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX"))

@@ -44,8 +44,8 @@ public:
 
     static constexpr int64_t kMinIntervalUs = 1000000;
     static constexpr int64_t kSettleUs = 1000000;
-    static constexpr int kArenas = 512;                    // above the threads of 256 windows and the rest
-    static constexpr int kMmapThreshold = 4 * 1024 * 1024; // above a 1080p picture's planes
+    static constexpr int kArenas = 512; // above the threads of 256 windows and the rest
+    static constexpr int kMmapThreshold = 128 * 1024;
     static constexpr int kTrimThreshold = 16 * 1024;
     // Arenas visited after the last close beyond one per port that played since the last visit:
     // the arenas of the library's other threads that ended with the windows.
