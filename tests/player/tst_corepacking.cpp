@@ -77,7 +77,7 @@ void TestCorePacking::coresForALoad_data()
     QTest::addColumn<double>("others");
     QTest::addColumn<int>("cores");
     QTest::addColumn<int>("expected");
-    QTest::newRow("64 CIF windows, quiet") << 0.55 << 0.0 << 8 << 1;
+    QTest::newRow("64 CIF windows, quiet: never one core of three or more") << 0.55 << 0.0 << 8 << 2;
     QTest::newRow("exactly three quarters of two cores") << 1.5 << 0.0 << 8 << 2;
     QTest::newRow("16 main windows") << 1.3 << 0.0 << 8 << 2;
     QTest::newRow("16 main windows on a bad second") << 1.9 << 0.0 << 8 << 3;
@@ -88,7 +88,8 @@ void TestCorePacking::coresForALoad_data()
     QTest::newRow("some other work on every core") << 0.55 << 0.3 << 8 << 2;
     QTest::newRow("other work leaves too little") << 0.55 << 0.65 << 8 << 8;
     QTest::newRow("other programs fill the cores") << 0.1 << 1.0 << 4 << 4;
-    QTest::newRow("nothing decoded") << 0.0 << 0.0 << 8 << 1;
+    QTest::newRow("nothing decoded") << 0.0 << 0.0 << 8 << 2;
+    QTest::newRow("little on three cores") << 0.2 << 0.0 << 3 << 2;
     QTest::newRow("one core") << 0.9 << 0.0 << 1 << 1;
 }
 
@@ -115,7 +116,7 @@ void TestCorePacking::planWidensAtOnceAndNarrowsWhenTheLoadStays()
     QCOMPARE(pass(kSecond / 2, 0.45), 8); // ports just started
     QCOMPARE(pass(kSecond / 2, 0.45), 8); // needs fewer, but only just
     QCOMPARE(pass(kSecond / 2, 0.45), 8);
-    QCOMPARE(pass(kSecond / 2, 0.45), 1); // fewer for a second
+    QCOMPARE(pass(kSecond / 2, 0.45), 2); // fewer for a second
     const int first = plan.cores().front();
 
     // More load: wider at once, keeping the core in use.
@@ -133,7 +134,7 @@ void TestCorePacking::planWidensAtOnceAndNarrowsWhenTheLoadStays()
         QCOMPARE(pass(kSecond / 2, 0.6), 8);
     QCOMPARE(pass(kSecond / 2, 0.6), 8);
     QCOMPARE(pass(kSecond / 2, 0.6), 8);
-    QCOMPARE(pass(kSecond / 2, 0.6), 1);
+    QCOMPARE(pass(kSecond / 2, 0.6), 2);
 
     // Other programs take the machine: every core.
     QCOMPARE(pass(kSecond / 2, 0.6, 0.65), 8);
@@ -142,7 +143,7 @@ void TestCorePacking::planWidensAtOnceAndNarrowsWhenTheLoadStays()
     // A port starts: every core until its load is known.
     QCOMPARE(pass(kSecond / 2, 0.6), 8);
     QCOMPARE(pass(kSecond / 2, 0.6), 8);
-    QCOMPARE(pass(kSecond / 2, 0.6), 1);
+    QCOMPARE(pass(kSecond / 2, 0.6), 2);
     machine.starts++;
     QCOMPARE(pass(kSecond / 2, 0.6), 8);
     QCOMPARE(pass(kSecond / 2, 0.6), 8);
@@ -191,14 +192,15 @@ void TestCorePacking::packingSetsTheCoresOfTheThreadsIn()
         now += kSecond / 2;
     }
     packing.round();
-    QCOMPARE(packing.cpus().size(), size_t(1));
-    const int cpu = packing.cpus().front();
-    QVERIFY(cpu == 2 || cpu == 3 || cpu == 5 || cpu == 7);
+    const std::vector<int> packed = packing.cpus();
+    QCOMPARE(packed.size(), size_t(2));
+    for (int cpu : packed)
+        QVERIFY(cpu == 2 || cpu == 3 || cpu == 5 || cpu == 7);
     {
         std::lock_guard<std::mutex> lock(mutex);
         QCOMPARE(applied.size(), size_t(2));
         for (unsigned long h : handles)
-            QCOMPARE(applied[h], std::vector<int>{cpu});
+            QCOMPARE(applied[h], packed);
     }
 
     // A late frame widens them again at the next round.

@@ -22,7 +22,10 @@ int VispelCorePlan::coresFor(double decodeCpus, double othersPerCore, int cores)
     // cores pushed pictures out unpainted in the main window, and none on all 8.
     if (cores > 2 && needed >= cores - 1)
         return cores;
-    return std::clamp(needed, 1, cores);
+    // Nor onto one core of three or more: every decoder then waits behind whatever else runs
+    // there (the GUI thread, a stream thread), and 64 CIF windows on one core pushed pictures out
+    // unpainted in the main window, on two none.
+    return std::clamp(needed, cores > 2 ? 2 : 1, cores);
 }
 
 const std::vector<int> &VispelCorePlan::update(const Reading &reading)
