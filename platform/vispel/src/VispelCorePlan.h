@@ -9,7 +9,8 @@
 // latency. So the decoders keep to as few cores as their load needs at about three quarters of
 // each core, counting what other threads and programs use there (16 main windows on 8 quiet
 // cores: 3.11-3.37 ms of CPU a frame on 2 cores, 3.19-3.78 on 3 or 4 at half of each, for 4 ms
-// more latency); they take every core when others use most of them, when a port falls behind
+// more latency), on no fewer than two of three or more; they take every core when packing would
+// leave only one free, when others use most of them, when a port falls behind
 // (a frame dropped late), and for a while after ports start (opening windows costs more than
 // their steady state).
 //
