@@ -737,6 +737,7 @@ bool VispelPort::ensureDecoder(uint32_t codec)
     m_decoder = avcodec_alloc_context3(decoder);
     m_decoder->thread_count = 1;
     m_decoder->flags |= AV_CODEC_FLAG_LOW_DELAY;
+    m_framePool.attach(m_decoder);
     if (avcodec_open2(m_decoder, decoder, nullptr) < 0) {
         avcodec_free_context(&m_decoder);
         return false;
@@ -752,6 +753,7 @@ void VispelPort::releaseDecoder()
     avcodec_free_context(&m_decoder);
     av_packet_free(&m_packet);
     av_frame_free(&m_picture);
+    m_framePool.reset();                  // freed once the last picture lets go of its buffers
     av_buffer_pool_uninit(&m_packetPool); // freed once the decoder let go of its last buffer
     m_packetPoolSize = 0;
     m_decoderCodec = 0;

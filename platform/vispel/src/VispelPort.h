@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Vispel.h"
+#include "VispelFramePool.h"
 #include "VispelLatePolicy.h"
 #include "VispelPictureProcessor.h"
 
@@ -135,6 +136,7 @@ private:
     AVPacket *m_packet = nullptr;
     AVBufferPool *m_packetPool = nullptr;
     size_t m_packetPoolSize = 0;
+    VispelFramePool m_framePool; // the decoder's pictures
     AVFrame *m_picture = nullptr;
     bool m_waitKey = true;
     VispelLatePolicy m_late;
