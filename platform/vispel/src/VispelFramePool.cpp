@@ -36,6 +36,9 @@ void VispelFramePool::attach(AVCodecContext *decoder)
         return;
     decoder->opaque = this;
     decoder->get_buffer2 = &VispelFramePool::getBuffer;
+    // Our decoders run on one thread each. FFmpeg 5 warns of a custom get_buffer2 whenever frame
+    // threading is allowed, even on one thread, so it is not.
+    decoder->thread_type &= ~FF_THREAD_FRAME;
 }
 
 int VispelFramePool::getBuffer(AVCodecContext *decoder, AVFrame *frame, int flags)
