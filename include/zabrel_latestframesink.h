@@ -1,6 +1,6 @@
 #pragma once
-// The usual frame sink of a video cell: it keeps the newest frame, and with a depth of two also
-// the one before it until that one was taken (docs/frame-sink.md).
+// The usual frame sink of a video cell: it keeps the newest frame, and with a depth of two or
+// three also the ones before it until they were taken (docs/frame-sink.md).
 
 #include <QObject>
 #include <QPointer>
@@ -14,9 +14,9 @@
 class ZabrelLatestFrameSink : public ZabrelFrameSink
 {
 public:
-    static constexpr int kMaxDepth = 2;
+    static constexpr int kMaxDepth = 3;
 
-    // depth: how many frames wait to be taken. One keeps the newest only; two keep the one
+    // depth: how many frames wait to be taken. One keeps the newest only; more keep the ones
     // before it as well, so that a frame that comes before the one before it was taken is still
     // taken in its turn. A frame that finds the sink full pushes the oldest waiting one out.
     explicit ZabrelLatestFrameSink(ZabrelSinkFormat format = {}, int depth = 1)

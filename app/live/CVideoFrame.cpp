@@ -12,12 +12,16 @@ struct CVideoFrame::Arrivals
 };
 
 namespace {
-// Two deep: a picture that comes while the one before it still waits for its paint (a decoder
-// that waited for a CPU hands over two at once) is painted in the next round, not dropped.
-// KV_FRAME_SINK_DEPTH=1 keeps the newest picture only, for comparisons.
+// Three deep: a picture that comes while the ones before it still wait for their paints (a
+// decoder that waited for a CPU hands over two at once, and the GUI thread waited for one too)
+// is painted in a later round, not dropped. KV_FRAME_SINK_DEPTH=1 or 2 keeps fewer, for
+// comparisons.
 int sinkDepth()
 {
-    static const int depth = qEnvironmentVariableIntValue("KV_FRAME_SINK_DEPTH") == 1 ? 1 : 2;
+    static const int depth = [] {
+        const int asked = qEnvironmentVariableIntValue("KV_FRAME_SINK_DEPTH");
+        return asked == 1 || asked == 2 ? asked : ZabrelLatestFrameSink::kMaxDepth;
+    }();
     return depth;
 }
 } // namespace

@@ -28,7 +28,7 @@
 // example "1:64") runs that case alone. Every round also counts, per cell, the pictures painted
 // against those its sink received. Started without a display it runs itself again under xvfb-run,
 // on the first free display of the run command's range when LUNVIK_RUN_PORT_BASE is set
-// (scripts/run.sh), else on one xvfb-run picks. KV_FRAME_SINK_DEPTH=1 (the cells') for comparisons. Never fails.
+// (scripts/run.sh), else on one xvfb-run picks. KV_FRAME_SINK_DEPTH=1 or 2 (the cells') for comparisons. Never fails.
 // KV_LIVEPAGE_MEMORY_MAP=1 prints malloc's arenas and the large private mappings before and after
 // (KV_LIVEPAGE_MEMORY_ALL=1: every mapping of 64 KiB and more). For profiling: KV_LIVEPAGE_SWITCHES_ONLY=1 leaves out
 // the measured rounds of the 64-cell cases (the switches and the memory rows remain), and KV_LIVEPAGE_PERF_CTL names
@@ -450,8 +450,8 @@ int main(int argc, char **argv)
     QString where = pinned > 0 ? QStringLiteral(", pinned to %1 cores").arg(pinned) : QString();
     if (outside > 0)
         where += QStringLiteral(", %1 busy programs beside").arg(outside);
-    if (qEnvironmentVariableIntValue("KV_FRAME_SINK_DEPTH") == 1)
-        where += QStringLiteral(", sinks one deep");
+    if (const int depth = qEnvironmentVariableIntValue("KV_FRAME_SINK_DEPTH"); depth == 1 || depth == 2)
+        where += depth == 1 ? QStringLiteral(", sinks one deep") : QStringLiteral(", sinks two deep");
 
     LiveSessionKit::loadSkin();
     // The main window starts a LAN search: to a loopback port, never a broadcast.

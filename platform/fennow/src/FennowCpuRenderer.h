@@ -29,7 +29,9 @@ private:
     void compile(const PixelMap &map, const Picture &picture);
 
     std::vector<Tap> m_taps;
-    RecycledImages m_images; // the outputs, back once the window dropped them
+    // The outputs, back once the window dropped them: a cell holds four at once (the one
+    // painted, three waiting) besides the one being made.
+    RecycledImages m_images{5};
     int m_pictureWidth = 0;
     int m_pictureHeight = 0;
 };

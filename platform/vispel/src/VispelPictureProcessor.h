@@ -45,7 +45,9 @@ public:
 
 private:
     VispelRgbScaler m_rgb;
-    RecycledImages m_images; // the RGB32 pictures, back once no frame handed out uses them
+    // The RGB32 pictures, back once no frame handed out uses them: as many as a cell holds at
+    // once (the one painted, three waiting) and the one being made.
+    RecycledImages m_images{5};
     SwsContext *m_yuv = nullptr;
     AVBufferPool *m_yuvPool = nullptr; // scaled YUV pictures
     size_t m_yuvPoolBytes = 0;

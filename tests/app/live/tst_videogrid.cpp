@@ -133,7 +133,7 @@ private slots:
 
     // Pictures a decoder hands over in bursts (it waited for a CPU, then made two at once) are
     // each painted in their turn, in order, one a round: the cell shows what its decoder made.
-    // A third picture before the first was painted pushes the oldest out, and rounds or paints
+    // A fourth picture before the first was painted pushes the oldest out, and rounds or paints
     // with nothing new never count a picture twice.
     void paintsEveryPictureInItsTurn_data()
     {
@@ -143,8 +143,9 @@ private slots:
         QTest::newRow("one a round") << QVector<int>{1, 1, 1, 0} << QVector<int>{0, 1, 2, -1};
         QTest::newRow("two, then one while the second waits") << QVector<int>{2, 1, 0, 0} << QVector<int>{0, 1, 2, -1};
         QTest::newRow("two, then two while the second waits")
-            << QVector<int>{2, 2, 0, 0, 0} << QVector<int>{0, 2, 3, -1, -1};
-        QTest::newRow("three within a round") << QVector<int>{3, 0, 0} << QVector<int>{1, 2, -1};
+            << QVector<int>{2, 2, 0, 0, 0} << QVector<int>{0, 1, 2, 3, -1};
+        QTest::newRow("three within a round") << QVector<int>{3, 0, 0, 0} << QVector<int>{0, 1, 2, -1};
+        QTest::newRow("four within a round") << QVector<int>{4, 0, 0, 0} << QVector<int>{1, 2, 3, -1};
         QTest::newRow("none") << QVector<int>{0, 0} << QVector<int>{-1, -1};
     }
     void paintsEveryPictureInItsTurn()
