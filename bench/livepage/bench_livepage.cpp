@@ -625,6 +625,8 @@ int main(int argc, char **argv)
             };
             double paintedAtSent0 = 0, paintedAtSent1 = 0;
             const Sent sent0 = sentAndPainted(&paintedAtSent0);
+            QElapsedTimer sinceSent0;
+            sinceSent0.start();
             StallMeter stall;
             stall.start();
             // Where the round's CPU went: the decode threads and the others, and the CPUs the
@@ -699,10 +701,22 @@ int main(int argc, char **argv)
             for (size_t i = 0; i < frames.size(); ++i)
                 showing += frames[i]->presentedFrames() > each0[i];
             showingLow = std::min(showingLow, showing);
+            // The emulator sends its channels' frames in a few ticks every 40 ms, so a count taken
+            // just after a tick finds a frame of each channel still on its way to its cell, and one
+            // taken just before finds none. The end's count is taken where the start's was in that
+            // period, so that the frames in flight at the two ends cancel out.
+            {
+                const int period = 1000 / kFps;
+                QEventLoop loop;
+                QTimer::singleShot(int(period - sinceSent0.elapsed() % period), Qt::PreciseTimer, &loop,
+                                   &QEventLoop::quit);
+                loop.exec();
+            }
             const Sent sent1 = sentAndPainted(&paintedAtSent1);
             // Every frame the emulator sent and no cell painted is lost (replaced in a sink before
             // a paint took it, or dropped by the player as late), and so is every frame it skipped.
-            // Frames in flight at either end differ by a few against thousands.
+            // Frames in flight at the two ends cancel out, the counts taken at one place in the
+            // emulator's period.
             const double sentFrames = double(sent1.frames - sent0.frames);
             const double lostFrames = std::max(0.0, sentFrames - (paintedAtSent1 - paintedAtSent0))
                                       + double(sent1.skipped - sent0.skipped);
