@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <functional>
+
 #include "CClientCenter.h"
 #include "CDeviceRuntimeState.h"
 #include "CLogicMdl.h"
@@ -34,8 +36,9 @@ inline int countOnline(int devices)
 // limitMs) until they are online; gives the number online and the time it took, and (when
 // asked) the device-seconds online until then: the sum over the devices of the time each was
 // already online while the others logged in.
+// beforeSweep, when given, runs once the library has started and before the sweep begins.
 inline int bringOnline(EmulatorProcess &emu, FakeStore &store, int n, int limitMs, double *seconds,
-                       double *deviceSecondsOnline = nullptr)
+                       double *deviceSecondsOnline = nullptr, const std::function<void()> &beforeSweep = {})
 {
     for (int i = 0; i < n; ++i) {
         Zabrel_DeviceInfo d = makeDevice(uint32_t(i + 1), emu.address(i).toLatin1().constData());
@@ -44,6 +47,8 @@ inline int bringOnline(EmulatorProcess &emu, FakeStore &store, int n, int limitM
     }
     CLoginDeviceMdl::setDefaultStore(&store);
     Zabrel_Client_Init(0, &ignoreEvents, nullptr, 0);
+    if (beforeSweep)
+        beforeSweep();
     QElapsedTimer timer;
     timer.start();
     int online = 0;

@@ -3,7 +3,8 @@
 // that the GUI thread keeps painting while the screen is read. Each read reduces every rectangle
 // to a hash of its pixels; a rectangle's rate is the number of reads that found it different
 // from the read before, per second. Reading at least twice per frame interval, every picture
-// that reaches the screen is counted once.
+// that reaches the screen is counted once while the pictures come evenly; two painted closer
+// together than the reads count as one (a GUI thread short of CPU paints so).
 
 #include <QRect>
 #include <QString>

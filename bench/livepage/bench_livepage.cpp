@@ -199,9 +199,14 @@ Sent emulatorSent(EmulatorProcess &emu)
     return {f.hasMatch() ? f.captured(1).toULongLong() : 0, s.hasMatch() ? s.captured(1).toULongLong() : 0};
 }
 
+bool pin(qint64 pid, int first, int count);
+
 // What the operator sees: the cells' rectangles of the screen read back from the X server on
-// another thread while the GUI thread goes on painting.
-XScreenReader::Result readScreen(const std::vector<CVideoFrame *> &frames, int ms)
+// another thread while the GUI thread goes on painting. With cpuCount, the reader runs on those
+// CPUs (the emulator's, when the program is pinned): on the program's, beside busy programs, it
+// competed with the GUI thread and read only 40-51 times a second, too few to tell apart two
+// paints of a cell close together, which a GUI thread short of CPU makes.
+XScreenReader::Result readScreen(const std::vector<CVideoFrame *> &frames, int ms, int firstCpu = 0, int cpuCount = 0)
 {
     std::vector<QRect> rects;
     for (CVideoFrame *f : frames)
@@ -209,6 +214,8 @@ XScreenReader::Result readScreen(const std::vector<CVideoFrame *> &frames, int m
     XScreenReader::Result result;
     std::atomic<bool> done{false};
     std::thread reader([&] {
+        if (cpuCount > 0)
+            pin(0, firstCpu, cpuCount); // this thread alone
         result = XScreenReader::read(rects, ms);
         done = true;
     });
@@ -723,7 +730,7 @@ int main(int argc, char **argv)
             const double lost = sentFrames > 0 ? lostFrames / (sentFrames + double(sent1.skipped - sent0.skipped)) : 0;
 
             // On screen, after the CPU is measured (reading the screen costs the GUI thread).
-            const XScreenReader::Result screen = readScreen(frames, 2000);
+            const XScreenReader::Result screen = readScreen(frames, 2000, pinned, pinned > 0 ? cpus - pinned : 0);
             if (!screen.error.isEmpty())
                 std::printf("(screen: %s)\n", qPrintable(screen.error));
             readsPerSecond = screen.readsPerSecond;

@@ -12,7 +12,14 @@
 // 5,000 devices: relogin thread x4.99, sweep x5.0, log writer x5.0, I/O threads x13.5
 // (keep-alive), all the library's threads x5.36; the relogin thread's system calls x5.0, their
 // kernel time x5.3. So the linear bound is put on the user-mode CPU of the relogin thread,
-// which logs the devices in ("kv-relogin", read from /proc before the library shuts down). The
+// which logs the devices in ("kv-relogin"). The kernel's user time of a thread (/proc's utime) is
+// its whole time split by where its clock ticks landed, and the relogin thread works in short
+// bursts, mostly in system calls, set going by the sweep's 10 ms timer: the ticks fall in step with
+// them, and the 1,000-device figure ran from 0.14 to 0.28 CPU-s on the same code (x3.4 to x7.4).
+// So the thread is sampled in user mode every 97 us of its running time (perf's cpu-clock, a
+// timer of its own, out of step with the sweep's), and utime is shown beside it; sampled, the
+// growth still moves with the machine's speed between the two log-ins (x4.8 and x6.4 in two runs
+// of the same code, the 5,000 devices taking 0.95 and 1.50 CPU-s). The
 // library's user CPU less the keep-alive of the devices online meanwhile is shown beside it
 // without a bound: the keep-alive rate per online device comes from the steady CPU with all
 // devices online at both sizes (steady CPU per second = fixed + rate x devices), and a large sum
@@ -20,11 +27,16 @@
 // the kernel's share are shown without a bound too.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -34,6 +46,67 @@
 #include "ISocketInterFace.h"
 #include "RunLoopback.h"
 #include "TaskCensus.h"
+
+namespace {
+
+// User-mode samples of one thread (perf record, cpu-clock:u): its user CPU to the sampling
+// period, counted from its first run to stop().
+class UserSampler
+{
+public:
+    static constexpr double kPeriodNs = 97001;
+
+    // Attaches to the process's thread of that name; false where perf cannot.
+    bool start(const QByteArray &threadName)
+    {
+        const QString tid = threadOf(threadName);
+        if (tid.isEmpty() || !m_file.open())
+            return false;
+        m_perf.start(QStringLiteral("perf"),
+                     {QStringLiteral("record"), QStringLiteral("-q"), QStringLiteral("-e"),
+                      QStringLiteral("cpu-clock:u"), QStringLiteral("-c"), QString::number(qint64(kPeriodNs)),
+                      QStringLiteral("-t"), tid, QStringLiteral("-o"), m_file.fileName()});
+        if (!m_perf.waitForStarted(5000))
+            return false;
+        QThread::msleep(1000); // attached, before the sweep gives the thread work
+        return m_perf.state() == QProcess::Running;
+    }
+
+    // The user CPU seconds sampled, or a negative number when perf failed.
+    double stop()
+    {
+        if (m_perf.state() != QProcess::Running)
+            return -1;
+        ::kill(pid_t(m_perf.processId()), SIGINT);
+        // perf writes its samples on the interrupt, then ends by it.
+        if (!m_perf.waitForFinished(30000)
+            || (m_perf.exitStatus() == QProcess::NormalExit ? m_perf.exitCode() != 0 : m_perf.exitCode() != SIGINT))
+            return -1;
+        QProcess script;
+        script.start(QStringLiteral("perf"), {QStringLiteral("script"), QStringLiteral("-i"), m_file.fileName(),
+                                              QStringLiteral("-F"), QStringLiteral("tid")});
+        if (!script.waitForFinished(60000) || script.exitStatus() != QProcess::NormalExit || script.exitCode() != 0)
+            return -1;
+        return double(script.readAllStandardOutput().count('\n')) * kPeriodNs / 1e9;
+    }
+
+private:
+    static QString threadOf(const QByteArray &name)
+    {
+        const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &task : tasks) {
+            QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+            if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+                return task;
+        }
+        return {};
+    }
+
+    QTemporaryFile m_file;
+    QProcess m_perf;
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -55,15 +128,21 @@ int main(int argc, char **argv)
     constexpr int kSteadyMs = 10000; // two keep-alive periods
     double seconds[2] = {0, 0}, cpu[2] = {0, 0}, user[2] = {0, 0}, deviceSeconds[2] = {0, 0};
     double steady[2] = {0, 0}, steadyUser[2] = {0, 0};
-    double relogin[2] = {0, 0}; // user CPU of the relogin thread, which logs the devices in
+    double relogin[2] = {0, 0};      // user CPU of the relogin thread, which logs the devices in: sampled
+    double reloginTicks[2] = {0, 0}; // and the kernel's utime
+    bool sampled = true;
     const int sizes[2] = {1000, most};
     for (int k = 0; k < 2; ++k) {
         FakeStore store;
         const double cpu0 = libraryCpu(), user0 = libraryUserCpu();
-        const int online = bench::bringOnline(emu, store, sizes[k], 240000, &seconds[k], &deviceSeconds[k]);
+        UserSampler sampler;
+        const int online = bench::bringOnline(emu, store, sizes[k], 240000, &seconds[k], &deviceSeconds[k],
+                                              [&] { sampled = sampler.start("kv-relogin") && sampled; });
         cpu[k] = libraryCpu() - cpu0;
         user[k] = libraryUserCpu() - user0;
-        relogin[k] = bench::TaskCensus::userSecondsOf("kv-relogin");
+        reloginTicks[k] = bench::TaskCensus::userSecondsOf("kv-relogin");
+        relogin[k] = sampler.stop();
+        sampled = sampled && relogin[k] >= 0;
         const double steady0 = libraryCpu(), steadyUser0 = libraryUserCpu();
         QThread::msleep(kSteadyMs);
         steady[k] = (libraryCpu() - steady0) / (kSteadyMs / 1000.0);
@@ -114,16 +193,25 @@ int main(int argc, char **argv)
     bench::figure(QStringLiteral("log-in growth 1,000 -> 5,000 devices: user CPU of the log-in work"),
                   QStringLiteral("x%1").arg(growth(workUser), 0, 'f', 2),
                   QStringLiteral("- (the library less the keep-alive estimate; see the relogin thread)"));
+    // Sampled, the figures are good to a sample's period; from the kernel's ticks, to its clock
+    // ticks (and the ticks fall in step with the thread's bursts).
+    const double tick = 1.0 / double(sysconf(_SC_CLK_TCK));
+    const double *judged = sampled ? relogin : reloginTicks;
+    const double step = sampled ? UserSampler::kPeriodNs / 1e9 : tick;
     bench::figure(QStringLiteral("log-in growth 1,000 -> 5,000 devices: user CPU of the relogin thread"),
-                  QStringLiteral("x%1 (%2 against %3 CPU-s)")
-                      .arg(growth(relogin), 0, 'f', 2)
-                      .arg(relogin[1], 0, 'f', 2)
-                      .arg(relogin[0], 0, 'f', 2),
-                  QStringLiteral("<= x%1 (linear, to the %2 s the kernel counts in)")
+                  QStringLiteral("x%1 (%2 against %3 CPU-s, %4; the kernel's utime x%5, %6 against %7 CPU-s)")
+                      .arg(growth(judged), 0, 'f', 2)
+                      .arg(judged[1], 0, 'f', 3)
+                      .arg(judged[0], 0, 'f', 3)
+                      .arg(sampled ? QStringLiteral("sampled every 97 us of its time")
+                                   : QStringLiteral("perf could not sample it: utime"))
+                      .arg(growth(reloginTicks), 0, 'f', 2)
+                      .arg(reloginTicks[1], 0, 'f', 2)
+                      .arg(reloginTicks[0], 0, 'f', 2),
+                  QStringLiteral("<= x%1 (linear, to the %2 ms the figures are counted in)")
                       .arg(devicesRatio, 0, 'f', 0)
-                      .arg(1.0 / double(sysconf(_SC_CLK_TCK)), 0, 'f', 2),
-                  bench::verdict(relogin[0] > 0
-                                 && relogin[1] - 1.0 / double(sysconf(_SC_CLK_TCK)) <= devicesRatio * relogin[0]));
+                      .arg(step * 1000, 0, 'g', 2),
+                  bench::verdict(judged[0] > 0 && judged[1] - step <= devicesRatio * judged[0]));
 
     // Log-in attempts per second through the maker's connection, log-in and log-out each.
     FakeStore store;
