@@ -14,7 +14,7 @@ PACKAGES=(
   python3 gstreamer1.0-rtsp gir1.2-gst-rtsp-server-1.0 python3-gi gstreamer1.0-plugins-base
   gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
   zbar-tools
-  openbox x11-utils libxcb1-dev
+  openbox x11-utils libxcb1-dev linux-perf
 )
 
 missing=()
