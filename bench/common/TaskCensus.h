@@ -66,15 +66,23 @@ public:
         return t;
     }
 
+    // The thread ids of the process's threads of that name.
+    static QStringList threadsNamed(const QByteArray &name)
+    {
+        QStringList named;
+        const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &task : tasks)
+            if (nameOf(QStringLiteral("/proc/self/task/") + task) == name)
+                named << task;
+        return named;
+    }
+
     // User-mode CPU seconds of the process's threads of that name (from their stat lines).
     static double userSecondsOf(const QByteArray &name)
     {
         double ticks = 0;
-        const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        for (const QString &task : tasks) {
+        for (const QString &task : threadsNamed(name)) {
             const QString dir = QStringLiteral("/proc/self/task/") + task;
-            if (nameOf(dir) != name)
-                continue;
             QFile stat(dir + QStringLiteral("/stat"));
             if (!stat.open(QIODevice::ReadOnly))
                 continue;

@@ -106,10 +106,10 @@ struct Case
 };
 
 // Runs the event loop for ms without spinning (the measured CPU is the page's, not a poll's).
-void settle(int ms)
+void settle(int ms, Qt::TimerType timer = Qt::CoarseTimer)
 {
     QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    QTimer::singleShot(ms, timer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
@@ -199,7 +199,14 @@ Sent emulatorSent(EmulatorProcess &emu)
     return {f.hasMatch() ? f.captured(1).toULongLong() : 0, s.hasMatch() ? s.captured(1).toULongLong() : 0};
 }
 
-bool pin(qint64 pid, int first, int count);
+bool pin(qint64 pid, int first, int count)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int c = first; c < first + count; ++c)
+        CPU_SET(c, &set);
+    return sched_setaffinity(pid_t(pid), sizeof set, &set) == 0;
+}
 
 // What the operator sees: the cells' rectangles of the screen read back from the X server on
 // another thread while the GUI thread goes on painting. With cpuCount, the reader runs on those
@@ -346,15 +353,6 @@ private:
     int m_depth = 0;
     QHash<QString, Entry> m_entries;
 };
-
-bool pin(qint64 pid, int first, int count)
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    for (int c = first; c < first + count; ++c)
-        CPU_SET(c, &set);
-    return sched_setaffinity(pid_t(pid), sizeof set, &set) == 0;
-}
 
 // The X display the benchmark starts for itself: with LUNVIK_RUN_PORT_BASE set, the first free
 // display number of the run command's range (BASE to BASE+21), so that checkouts that keep to
@@ -712,13 +710,8 @@ int main(int argc, char **argv)
             // just after a tick finds a frame of each channel still on its way to its cell, and one
             // taken just before finds none. The end's count is taken where the start's was in that
             // period, so that the frames in flight at the two ends cancel out.
-            {
-                const int period = 1000 / kFps;
-                QEventLoop loop;
-                QTimer::singleShot(int(period - sinceSent0.elapsed() % period), Qt::PreciseTimer, &loop,
-                                   &QEventLoop::quit);
-                loop.exec();
-            }
+            const int period = 1000 / kFps;
+            settle(int(period - sinceSent0.elapsed() % period), Qt::PreciseTimer);
             const Sent sent1 = sentAndPainted(&paintedAtSent1);
             // Every frame the emulator sent and no cell painted is lost (replaced in a sink before
             // a paint took it, or dropped by the player as late), and so is every frame it skipped.

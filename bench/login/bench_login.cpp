@@ -59,7 +59,8 @@ public:
     // Attaches to the process's thread of that name; false where perf cannot.
     bool start(const QByteArray &threadName)
     {
-        const QString tid = threadOf(threadName);
+        const QStringList threads = bench::TaskCensus::threadsNamed(threadName);
+        const QString tid = threads.isEmpty() ? QString() : threads.first();
         if (tid.isEmpty() || !m_file.open())
             return false;
         m_perf.start(QStringLiteral("perf"),
@@ -91,17 +92,6 @@ public:
     }
 
 private:
-    static QString threadOf(const QByteArray &name)
-    {
-        const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        for (const QString &task : tasks) {
-            QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
-            if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
-                return task;
-        }
-        return {};
-    }
-
     QTemporaryFile m_file;
     QProcess m_perf;
 };
