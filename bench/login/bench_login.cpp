@@ -64,9 +64,10 @@ public:
         if (tid.isEmpty() || !m_file.open())
             return false;
         m_perf.start(QStringLiteral("perf"),
-                     {QStringLiteral("record"), QStringLiteral("-q"), QStringLiteral("-e"),
-                      QStringLiteral("cpu-clock:u"), QStringLiteral("-c"), QString::number(qint64(kPeriodNs)),
-                      QStringLiteral("-t"), tid, QStringLiteral("-o"), m_file.fileName()});
+                     {QStringLiteral("record"), QStringLiteral("-q"), QStringLiteral("--no-buildid"),
+                      QStringLiteral("-e"), QStringLiteral("cpu-clock:u"), QStringLiteral("-c"),
+                      QString::number(qint64(kPeriodNs)), QStringLiteral("-t"), tid, QStringLiteral("-o"),
+                      m_file.fileName()});
         if (!m_perf.waitForStarted(5000))
             return false;
         QThread::msleep(1000); // attached, before the sweep gives the thread work
@@ -80,7 +81,9 @@ public:
             return -1;
         ::kill(pid_t(m_perf.processId()), SIGINT);
         // perf writes its samples on the interrupt, then ends by it.
-        if (!m_perf.waitForFinished(30000)
+        // Without build ids, which perf otherwise gathers from every library at its end, slowly
+        // on a busy machine.
+        if (!m_perf.waitForFinished(120000)
             || (m_perf.exitStatus() == QProcess::NormalExit ? m_perf.exitCode() != 0 : m_perf.exitCode() != SIGINT))
             return -1;
         QProcess script;
