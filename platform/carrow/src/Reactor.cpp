@@ -165,7 +165,10 @@ Reactor::TimerId Reactor::addTimer(int64_t dueMs, std::function<void()> work)
         std::lock_guard<std::mutex> lock(m_mutex);
         id = ++m_nextTimer;
         earliest = m_timers.empty() || dueMs < m_timers.begin()->first.first;
-        m_timers.emplace(std::make_pair(dueMs, id), std::move(work));
+        // Most timers are keep-alives of one period, each due after every one armed before it:
+        // hinted at the end, such an insert takes no walk down the tree (which thousands of
+        // links make a walk through cold nodes); any other time falls back to the usual search.
+        m_timers.emplace_hint(m_timers.end(), std::make_pair(dueMs, id), std::move(work));
         m_timerDue.emplace(id, dueMs);
     }
     // The loop computes its wait before it sleeps: a new earliest timer must shorten it.
