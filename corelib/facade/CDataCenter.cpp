@@ -523,6 +523,11 @@ Zabrel_DeviceInfo *CDataCenter::deviceAt(int index) const
     return CDeviceInfoManager::instance()->deviceAt(index);
 }
 
+std::vector<uint32_t> CDataCenter::deviceIds() const
+{
+    return CDeviceInfoManager::instance()->deviceIds();
+}
+
 int CDataCenter::deviceCount() const
 {
     return CDeviceInfoManager::instance()->deviceCount();

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <QByteArray>
 #include <QMutex>
@@ -119,6 +120,9 @@ public:
     Zabrel_DeviceInfo *deviceByUpgradeHandle(uint32_t handle) const;
     Zabrel_DeviceInfo *deviceAt(int index) const;
     int deviceCount() const;
+    // Every device's id, in deviceAt's order: a loop over the fleet, where deviceAt(i) for each
+    // i would walk the list again from the first every time.
+    std::vector<uint32_t> deviceIds() const;
     Zabrel_DeviceInfo *firstDevice();
     Zabrel_DeviceInfo *nextDevice();
     Zabrel_DeviceGroupInfo *getGroup(uint32_t id) const;

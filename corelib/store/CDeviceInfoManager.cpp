@@ -448,6 +448,16 @@ Zabrel_DeviceInfo *CDeviceInfoManager::deviceAt(int index) const
     return it->second;
 }
 
+std::vector<uint32_t> CDeviceInfoManager::deviceIds() const
+{
+    QMutexLocker lock(&m_deviceLock);
+    std::vector<uint32_t> ids;
+    ids.reserve(m_devices.size());
+    for (const auto &entry : m_devices)
+        ids.push_back(entry.first);
+    return ids;
+}
+
 int CDeviceInfoManager::deviceCount() const
 {
     QMutexLocker lock(&m_deviceLock);

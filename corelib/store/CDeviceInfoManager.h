@@ -63,6 +63,8 @@ public:
     Zabrel_DeviceInfo *findDeviceByUpgradeHandle(uint32_t handle) const;
     Zabrel_DeviceInfo *deviceAt(int index) const;
     int deviceCount() const;
+    // The ids in the order deviceAt() gives them, in one walk (deviceAt walks from the first).
+    std::vector<uint32_t> deviceIds() const;
     // The devices of one group (at most DeviceRowRules::kMaxGroupDevices once loaded).
     int groupDeviceCount(uint32_t groupId) const;
 

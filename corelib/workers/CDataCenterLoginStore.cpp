@@ -19,13 +19,7 @@ bool CDataCenterLoginStore::device(uint32_t deviceId, Zabrel_DeviceInfo *out)
 
 std::vector<uint32_t> CDataCenterLoginStore::deviceIds()
 {
-    CDataCenter *facade = CDataCenter::instance();
-    std::vector<uint32_t> ids;
-    const int count = facade->deviceCount();
-    for (int i = 0; i < count; ++i)
-        if (const Zabrel_DeviceInfo *d = facade->deviceAt(i))
-            ids.push_back(d->ID);
-    return ids;
+    return CDataCenter::instance()->deviceIds();
 }
 
 bool CDataCenterLoginStore::deviceByLoginId(int32_t loginId, uint32_t *deviceId)

@@ -232,12 +232,13 @@ void CRecordMdl::planPass()
                 cache.applyWindowPlan(*entry, RecordClock::now());
         return;
     }
-    for (int i = 0; i < data->deviceCount() && !waitStop(0); ++i) {
+    for (const uint32_t listed : data->deviceIds()) {
+        if (waitStop(0))
+            break;
         // The channel counts are learnt at log-in, on the log-in thread: read from a copy made
-        // under the store's lock.
-        const Zabrel_DeviceInfo *listed = data->deviceAt(i);
+        // under the store's lock (a device removed meanwhile is passed over).
         Zabrel_DeviceInfo device{};
-        if (!listed || !data->copyDeviceById(listed->ID, &device))
+        if (!data->copyDeviceById(listed, &device))
             continue;
         const int32_t deviceId = int32_t(device.ID);
         const int32_t channels = int32_t(device.AnalogChan + device.DigitalChan);
