@@ -17,9 +17,10 @@
 // bursts, mostly in system calls, set going by the sweep's 10 ms timer: the ticks fall in step with
 // them, and the 1,000-device figure ran from 0.14 to 0.28 CPU-s on the same code (x3.4 to x7.4).
 // So the thread is sampled in user mode every 97 us of its running time (perf's cpu-clock, a
-// timer of its own, out of step with the sweep's), and utime is shown beside it; sampled, the
-// growth still moves with the machine's speed between the two log-ins (x4.8 and x6.4 in two runs
-// of the same code, the 5,000 devices taking 0.95 and 1.50 CPU-s). The
+// timer of its own, out of step with the sweep's), and utime is shown beside it; sampled, one
+// pair of log-ins still moved with the machine's speed between the two (x4.8 and x6.4 in two runs
+// of the same code, the 5,000 devices taking 0.95 and 1.50 CPU-s), so the sizes take turns,
+// 1,000, 5,000, 1,000, 5,000, 1,000, and each 5,000 is taken against the 1,000s beside it. The
 // library's user CPU less the keep-alive of the devices online meanwhile is shown beside it
 // without a bound: the keep-alive rate per online device comes from the steady CPU with all
 // devices online at both sizes (steady CPU per second = fixed + rate x devices), and a large sum
@@ -42,6 +43,7 @@
 #include <vector>
 
 #include "BenchFigures.h"
+#include "CLoginDeviceMdl.h"
 #include "FleetOnline.h"
 #include "ISocketInterFace.h"
 #include "RunLoopback.h"
@@ -119,47 +121,71 @@ int main(int argc, char **argv)
     auto libraryCpu = [] { return bench::cpuSeconds() - bench::cpuSeconds(RUSAGE_THREAD); };
     auto libraryUserCpu = [] { return bench::userCpuSeconds() - bench::userCpuSeconds(RUSAGE_THREAD); };
     constexpr int kSteadyMs = 10000; // two keep-alive periods
+    // The machine's speed moves by a fifth and more between log-ins a minute apart, the same for
+    // every part of the work, and a log-in's CPU moves with it. So each 5,000-device log-in is
+    // put between two 1,000-device ones and taken against their mean, which cancels a steady
+    // drift, and the relogin thread's growth is the mean over the two 5,000-device log-ins. The
+    // other figures are those of the first log-in of each size (the steady CPU is measured there
+    // only).
+    const int sizes[2] = {1000, most};
+    const int sequence[] = {0, 1, 0, 1, 0}; // indexes into sizes
+    constexpr int kRuns = int(sizeof sequence / sizeof sequence[0]);
     double seconds[2] = {0, 0}, cpu[2] = {0, 0}, user[2] = {0, 0}, deviceSeconds[2] = {0, 0};
     double steady[2] = {0, 0}, steadyUser[2] = {0, 0};
-    double relogin[2] = {0, 0};      // user CPU of the relogin thread, which logs the devices in: sampled
-    double reloginTicks[2] = {0, 0}; // and the kernel's utime
+    double relogin[kRuns] = {};      // user CPU of the relogin thread, which logs the devices in: sampled
+    double reloginTicks[kRuns] = {}; // and the kernel's utime
     bool sampled = true;
-    const int sizes[2] = {1000, most};
-    for (int k = 0; k < 2; ++k) {
+    for (int r = 0; r < kRuns; ++r) {
+        const int k = sequence[r];
+        const bool first = std::find(sequence, sequence + r, k) == sequence + r;
         FakeStore store;
         const double cpu0 = libraryCpu(), user0 = libraryUserCpu();
         UserSampler sampler;
-        const int online = bench::bringOnline(emu, store, sizes[k], 240000, &seconds[k], &deviceSeconds[k],
+        double runSeconds = 0, runDeviceSeconds = 0;
+        const int online = bench::bringOnline(emu, store, sizes[k], 240000, &runSeconds, &runDeviceSeconds,
                                               [&] { sampled = sampler.start("kv-relogin") && sampled; });
-        cpu[k] = libraryCpu() - cpu0;
-        user[k] = libraryUserCpu() - user0;
-        reloginTicks[k] = bench::TaskCensus::userSecondsOf("kv-relogin");
-        relogin[k] = sampler.stop();
-        sampled = sampled && relogin[k] >= 0;
-        const double steady0 = libraryCpu(), steadyUser0 = libraryUserCpu();
-        QThread::msleep(kSteadyMs);
-        steady[k] = (libraryCpu() - steady0) / (kSteadyMs / 1000.0);
-        steadyUser[k] = (libraryUserCpu() - steadyUser0) / (kSteadyMs / 1000.0);
+        const double runCpu = libraryCpu() - cpu0, runUser = libraryUserCpu() - user0;
+        reloginTicks[r] = bench::TaskCensus::userSecondsOf("kv-relogin");
+        relogin[r] = sampler.stop();
+        sampled = sampled && relogin[r] >= 0;
+        if (first) {
+            seconds[k] = runSeconds;
+            deviceSeconds[k] = runDeviceSeconds;
+            cpu[k] = runCpu;
+            user[k] = runUser;
+            const double steady0 = libraryCpu(), steadyUser0 = libraryUserCpu();
+            QThread::msleep(kSteadyMs);
+            steady[k] = (libraryCpu() - steady0) / (kSteadyMs / 1000.0);
+            steadyUser[k] = (libraryUserCpu() - steadyUser0) / (kSteadyMs / 1000.0);
+        }
         bench::shutDown();
-        const QString n = QString::number(sizes[k]);
-        bench::figure(QStringLiteral("log-in of %1 devices: time until online").arg(n),
-                      QStringLiteral("%1 s (%2 online)").arg(seconds[k], 0, 'f', 2).arg(online), QStringLiteral("-"));
-        bench::figure(QStringLiteral("log-in of %1 devices: CPU of the library's threads").arg(n),
-                      QStringLiteral("%1 CPU-s").arg(cpu[k], 0, 'f', 2), QStringLiteral("-"));
-        bench::figure(QStringLiteral("log-in of %1 devices: device-seconds online meanwhile").arg(n),
-                      QStringLiteral("%1").arg(deviceSeconds[k], 0, 'f', 0), QStringLiteral("-"));
-        bench::figure(QStringLiteral("%1 devices online: steady CPU of the library's threads").arg(n),
-                      QStringLiteral("%1 ms/s").arg(steady[k] * 1000, 0, 'f', 1), QStringLiteral("-"));
+        if (first) {
+            const QString n = QString::number(sizes[k]);
+            bench::figure(QStringLiteral("log-in of %1 devices: time until online").arg(n),
+                          QStringLiteral("%1 s (%2 online)").arg(seconds[k], 0, 'f', 2).arg(online),
+                          QStringLiteral("-"));
+            bench::figure(QStringLiteral("log-in of %1 devices: CPU of the library's threads").arg(n),
+                          QStringLiteral("%1 CPU-s").arg(cpu[k], 0, 'f', 2), QStringLiteral("-"));
+            bench::figure(QStringLiteral("log-in of %1 devices: device-seconds online meanwhile").arg(n),
+                          QStringLiteral("%1").arg(deviceSeconds[k], 0, 'f', 0), QStringLiteral("-"));
+            bench::figure(QStringLiteral("%1 devices online: steady CPU of the library's threads").arg(n),
+                          QStringLiteral("%1 ms/s").arg(steady[k] * 1000, 0, 'f', 1), QStringLiteral("-"));
+        }
         QThread::msleep(1000); // the emulator drops the links of the shut-down library
     }
     const double devicesRatio = double(sizes[1]) / sizes[0];
-    // The sweep starts a probe every 10 ms by the clock, so the time grows as the devices do,
-    // up to the last log-in and the poll that sees it: the times are read to the poll's 50 ms.
+    // The sweep starts a probe every 10 ms by the clock, the first at once, so n devices are online
+    // n - 1 gaps and a log-in after the start: the time grows as the devices do when it is taken
+    // with the one gap more, up to the last log-in and the poll that sees it (the times are read
+    // to the poll's 50 ms).
+    const double gap = CLoginDeviceMdl::Environment().sweepGapMs / 1000.0;
     bench::figure(QStringLiteral("log-in growth 1,000 -> 5,000 devices: time"),
-                  QStringLiteral("x%1").arg(seconds[0] > 0 ? seconds[1] / seconds[0] : 0, 0, 'f', 2),
-                  QStringLiteral("<= x%1 (linear, to the 50 ms the times are read to)").arg(devicesRatio, 0, 'f', 0),
+                  QStringLiteral("x%1").arg(seconds[0] > 0 ? (seconds[1] + gap) / (seconds[0] + gap) : 0, 0, 'f', 2),
+                  QStringLiteral("<= x%1 (linear in the sweep's 10 ms gaps, to the 50 ms the times are read to)")
+                      .arg(devicesRatio, 0, 'f', 0),
                   bench::verdict(seconds[0] > 0
-                                 && seconds[1] - bench::kOnlinePollMs / 1000.0 <= devicesRatio * seconds[0]));
+                                 && seconds[1] + gap - bench::kOnlinePollMs / 1000.0
+                                        <= devicesRatio * (seconds[0] + gap)));
     // Keep-alive CPU per device-second online (the steady CPU's growth with the devices) and the
     // log-in work left when the keep-alive of the devices online meanwhile is taken out.
     auto perDevice = [&](const double *rate) {
@@ -191,20 +217,41 @@ int main(int argc, char **argv)
     const double tick = 1.0 / double(sysconf(_SC_CLK_TCK));
     const double *judged = sampled ? relogin : reloginTicks;
     const double step = sampled ? UserSampler::kPeriodNs / 1e9 : tick;
+    // Each 5,000-device log-in against the mean of the 1,000-device ones on either side.
+    double shownGrowth = 0, judgedGrowth = 0, ticksGrowth = 0;
+    int bracketed = 0;
+    bool measured = true;
+    QStringList perRun, perRunTicks;
+    for (int r = 0; r < kRuns; ++r) {
+        perRun << QString::number(judged[r], 'f', 3);
+        perRunTicks << QString::number(reloginTicks[r], 'f', 2);
+        if (sequence[r] != 1 || r == 0 || r + 1 == kRuns)
+            continue;
+        const double base = (judged[r - 1] + judged[r + 1]) / 2;
+        const double ticksBase = (reloginTicks[r - 1] + reloginTicks[r + 1]) / 2;
+        measured = measured && base > 0;
+        shownGrowth += base > 0 ? judged[r] / base : 0;
+        judgedGrowth += base > 0 ? (judged[r] - step) / base : 0;
+        ticksGrowth += ticksBase > 0 ? reloginTicks[r] / ticksBase : 0;
+        ++bracketed;
+    }
+    shownGrowth /= bracketed;
+    judgedGrowth /= bracketed;
+    ticksGrowth /= bracketed;
     bench::figure(QStringLiteral("log-in growth 1,000 -> 5,000 devices: user CPU of the relogin thread"),
-                  QStringLiteral("x%1 (%2 against %3 CPU-s, %4; the kernel's utime x%5, %6 against %7 CPU-s)")
-                      .arg(growth(judged), 0, 'f', 2)
-                      .arg(judged[1], 0, 'f', 3)
-                      .arg(judged[0], 0, 'f', 3)
+                  QStringLiteral("x%1 (CPU-s of the log-ins, 1,000 and 5,000 devices in turn: %2; %3; the kernel's "
+                                 "utime x%4: %5)")
+                      .arg(shownGrowth, 0, 'f', 2)
+                      .arg(perRun.join(QStringLiteral(", ")))
                       .arg(sampled ? QStringLiteral("sampled every 97 us of its time")
                                    : QStringLiteral("perf could not sample it: utime"))
-                      .arg(growth(reloginTicks), 0, 'f', 2)
-                      .arg(reloginTicks[1], 0, 'f', 2)
-                      .arg(reloginTicks[0], 0, 'f', 2),
-                  QStringLiteral("<= x%1 (linear, to the %2 ms the figures are counted in)")
+                      .arg(ticksGrowth, 0, 'f', 2)
+                      .arg(perRunTicks.join(QStringLiteral(", "))),
+                  QStringLiteral("<= x%1 (linear, to the %2 ms the figures are counted in; each 5,000 against the "
+                                 "mean of the 1,000s on either side)")
                       .arg(devicesRatio, 0, 'f', 0)
                       .arg(step * 1000, 0, 'g', 2),
-                  bench::verdict(judged[0] > 0 && judged[1] - step <= devicesRatio * judged[0]));
+                  bench::verdict(measured && judgedGrowth <= devicesRatio));
 
     // Log-in attempts per second through the maker's connection, log-in and log-out each.
     FakeStore store;
