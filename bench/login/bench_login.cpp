@@ -40,6 +40,7 @@
 #include <csignal>
 #include <cstdio>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "BenchFigures.h"
@@ -101,6 +102,38 @@ private:
     QProcess m_perf;
 };
 
+// The CPU seconds a process has used, from /proc/PID/stat (to the kernel's clock tick).
+double processCpuSeconds(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = f.readAll();
+    // The fields after the command's closing parenthesis: utime and stime are the 12th and 13th.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// Waits (at most 15 s) until the emulator has used under 4 % of a CPU for half a second: after
+// a library with 5,000 links shuts down, it can take longer than a second to drop them, and a
+// log-in timed while it does runs beside it.
+void waitForQuiet(qint64 pid)
+{
+    QElapsedTimer waited;
+    waited.start();
+    double before = processCpuSeconds(pid);
+    while (before >= 0 && waited.elapsed() < 15000) {
+        QThread::msleep(500);
+        const double now = processCpuSeconds(pid);
+        if (now - before < 0.02)
+            return;
+        before = now;
+    }
+    std::printf("(the emulator was still busy after %.1f s)\n", waited.elapsed() / 1000.0);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -135,6 +168,7 @@ int main(int argc, char **argv)
     double relogin[kRuns] = {};      // user CPU of the relogin thread, which logs the devices in: sampled
     double reloginTicks[kRuns] = {}; // and the kernel's utime
     bool sampled = true;
+    waitForQuiet(emu.processId());
     for (int r = 0; r < kRuns; ++r) {
         const int k = sequence[r];
         const bool first = std::find(sequence, sequence + r, k) == sequence + r;
@@ -172,6 +206,7 @@ int main(int argc, char **argv)
                           QStringLiteral("%1 ms/s").arg(steady[k] * 1000, 0, 'f', 1), QStringLiteral("-"));
         }
         QThread::msleep(1000); // the emulator drops the links of the shut-down library
+        waitForQuiet(emu.processId());
     }
     const double devicesRatio = double(sizes[1]) / sizes[0];
     // The sweep starts a probe every 10 ms by the clock, the first at once, so n devices are online
