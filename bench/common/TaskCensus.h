@@ -82,20 +82,34 @@ public:
     {
         double ticks = 0;
         for (const QString &task : threadsNamed(name)) {
-            const QString dir = QStringLiteral("/proc/self/task/") + task;
-            QFile stat(dir + QStringLiteral("/stat"));
-            if (!stat.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray line = stat.readAll();
-            // After the command's closing parenthesis: state is field 3, utime field 14.
-            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            const QList<QByteArray> fields = statFields(QStringLiteral("/proc/self/task/") + task);
             if (fields.size() > 11)
                 ticks += fields.at(11).toDouble();
         }
         return ticks / double(sysconf(_SC_CLK_TCK));
     }
 
+    // The CPU seconds, user and system, that another process has used (to the kernel's clock
+    // tick); negative when it cannot be read.
+    static double cpuSecondsOfProcess(qint64 pid)
+    {
+        const QList<QByteArray> fields = statFields(QStringLiteral("/proc/%1").arg(pid));
+        if (fields.size() < 13)
+            return -1;
+        return (fields.at(11).toDouble() + fields.at(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+    }
+
 private:
+    // The fields of dir's stat line after the command's closing parenthesis: state (field 3) is
+    // the first, utime (14) the 12th, stime (15) the 13th.
+    static QList<QByteArray> statFields(const QString &dir)
+    {
+        QFile stat(dir + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray line = stat.readAll();
+        return line.mid(line.lastIndexOf(')') + 2).split(' ');
+    }
     static QByteArray nameOf(const QString &dir)
     {
         QFile comm(dir + QStringLiteral("/comm"));

@@ -45,12 +45,12 @@
 #include <csignal>
 #include <cstdio>
 #include <mutex>
-#include <sched.h>
 #include <sys/wait.h>
 
 #include "BenchFigures.h"
 #include "CDeviceRuntimeState.h"
 #include "CheckedReference.h"
+#include "CpuPinning.h"
 #include "DecodeReference.h"
 #include "EmulatorProcess.h"
 #include "LastFigures.h"
@@ -91,15 +91,6 @@ bool waitFor(const std::function<bool()> &done, int ms)
         QThread::msleep(5);
     }
     return true;
-}
-
-bool pin(qint64 pid, int first, int count)
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    for (int c = first; c < first + count; ++c)
-        CPU_SET(c, &set);
-    return sched_setaffinity(pid_t(pid), sizeof set, &set) == 0;
 }
 
 uint64_t emulatorSkipped(EmulatorProcess &emu)
@@ -148,7 +139,7 @@ int main(int argc, char **argv)
         return 0;
     }
     // Before any thread exists, so that every thread of the library inherits it.
-    if (pinned > 0 && !pin(0, 0, pinned))
+    if (pinned > 0 && !bench::pin(0, 0, pinned))
         std::printf("bench_live: could not pin to %d CPUs\n", pinned);
     if (pinned > 0 && only.isEmpty())
         only << "1:64"
@@ -169,9 +160,7 @@ int main(int argc, char **argv)
     }
     if (pinned > 0) {
         // The emulator and all its threads on the CPUs the benchmark does not use.
-        const QDir tasks(QStringLiteral("/proc/%1/task").arg(emulator.processId()));
-        for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            pin(tid.toLongLong(), pinned, cpus - pinned);
+        bench::pinProcess(emulator.processId(), pinned, cpus - pinned);
     }
     Zabrel_Client_Init(0, onEvent, nullptr, 0);
     Zabrel_Client_UserLogin("admin", "", 0, nullptr);

@@ -59,13 +59,13 @@
 #include <cstring>
 #include <fcntl.h>
 #include <malloc.h>
-#include <sched.h>
 #include <sys/prctl.h>
 #include <thread>
 #include <unistd.h>
 
 #include "BenchFigures.h"
 #include "CheckedReference.h"
+#include "CpuPinning.h"
 #include "DecodeReference.h"
 #include "EmulatorProcess.h"
 #include "LastFigures.h"
@@ -199,15 +199,6 @@ Sent emulatorSent(EmulatorProcess &emu)
     return {f.hasMatch() ? f.captured(1).toULongLong() : 0, s.hasMatch() ? s.captured(1).toULongLong() : 0};
 }
 
-bool pin(qint64 pid, int first, int count)
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    for (int c = first; c < first + count; ++c)
-        CPU_SET(c, &set);
-    return sched_setaffinity(pid_t(pid), sizeof set, &set) == 0;
-}
-
 // What the operator sees: the cells' rectangles of the screen read back from the X server on
 // another thread while the GUI thread goes on painting. With cpuCount, the reader runs on those
 // CPUs (the emulator's, when the program is pinned): on the program's, beside busy programs, it
@@ -222,7 +213,7 @@ XScreenReader::Result readScreen(const std::vector<CVideoFrame *> &frames, int m
     std::atomic<bool> done{false};
     std::thread reader([&] {
         if (cpuCount > 0)
-            pin(0, firstCpu, cpuCount); // this thread alone
+            bench::pin(0, firstCpu, cpuCount); // this thread alone
         result = XScreenReader::read(rects, ms);
         done = true;
     });
@@ -450,7 +441,7 @@ int main(int argc, char **argv)
         return 0;
     }
     // Before the library starts its threads, so that all of them inherit it.
-    if (pinned > 0 && !pin(0, 0, pinned))
+    if (pinned > 0 && !bench::pin(0, 0, pinned))
         std::printf("bench_livepage: could not pin to %d CPUs\n", pinned);
     QString where = pinned > 0 ? QStringLiteral(", pinned to %1 cores").arg(pinned) : QString();
     if (outside > 0)
@@ -467,9 +458,7 @@ int main(int argc, char **argv)
         return 0;
     }
     if (pinned > 0) {
-        const QDir tasks(QStringLiteral("/proc/%1/task").arg(emulator.processId()));
-        for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            pin(tid.toLongLong(), pinned, cpus - pinned);
+        bench::pinProcess(emulator.processId(), pinned, cpus - pinned);
     }
     if (!LiveSessionKit::loginAdmin()) {
         std::printf("bench_livepage: log-in failed\n");

@@ -28,9 +28,7 @@
 // the kernel's share are shown without a bound too.
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QThread>
@@ -102,20 +100,6 @@ private:
     QProcess m_perf;
 };
 
-// The CPU seconds a process has used, from /proc/PID/stat (to the kernel's clock tick).
-double processCpuSeconds(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = f.readAll();
-    // The fields after the command's closing parenthesis: utime and stime are the 12th and 13th.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
-
 // Waits (at most 15 s) until the emulator has used under 4 % of a CPU for half a second: after
 // a library with 5,000 links shuts down, it can take longer than a second to drop them, and a
 // log-in timed while it does runs beside it.
@@ -123,10 +107,10 @@ void waitForQuiet(qint64 pid)
 {
     QElapsedTimer waited;
     waited.start();
-    double before = processCpuSeconds(pid);
+    double before = bench::TaskCensus::cpuSecondsOfProcess(pid);
     while (before >= 0 && waited.elapsed() < 15000) {
         QThread::msleep(500);
-        const double now = processCpuSeconds(pid);
+        const double now = bench::TaskCensus::cpuSecondsOfProcess(pid);
         if (now - before < 0.02)
             return;
         before = now;
@@ -252,27 +236,28 @@ int main(int argc, char **argv)
     const double tick = 1.0 / double(sysconf(_SC_CLK_TCK));
     const double *judged = sampled ? relogin : reloginTicks;
     const double step = sampled ? UserSampler::kPeriodNs / 1e9 : tick;
-    // Each 5,000-device log-in against the mean of the 1,000-device ones on either side.
-    double shownGrowth = 0, judgedGrowth = 0, ticksGrowth = 0;
-    int bracketed = 0;
-    bool measured = true;
+    // Each 5,000-device log-in (less an amount) against the mean of the 1,000-device ones on
+    // either side, the mean over the 5,000s; negative when a 1,000 is missing.
+    auto bracketedGrowth = [&](const double *v, double less) {
+        double sum = 0;
+        int bracketed = 0;
+        for (int r = 1; r + 1 < kRuns; ++r) {
+            if (sequence[r] != 1)
+                continue;
+            const double base = (v[r - 1] + v[r + 1]) / 2;
+            if (base <= 0)
+                return -1.0;
+            sum += (v[r] - less) / base;
+            ++bracketed;
+        }
+        return sum / bracketed;
+    };
+    const double shownGrowth = bracketedGrowth(judged, 0), judgedGrowth = bracketedGrowth(judged, step);
     QStringList perRun, perRunTicks;
     for (int r = 0; r < kRuns; ++r) {
         perRun << QString::number(judged[r], 'f', 3);
         perRunTicks << QString::number(reloginTicks[r], 'f', 2);
-        if (sequence[r] != 1 || r == 0 || r + 1 == kRuns)
-            continue;
-        const double base = (judged[r - 1] + judged[r + 1]) / 2;
-        const double ticksBase = (reloginTicks[r - 1] + reloginTicks[r + 1]) / 2;
-        measured = measured && base > 0;
-        shownGrowth += base > 0 ? judged[r] / base : 0;
-        judgedGrowth += base > 0 ? (judged[r] - step) / base : 0;
-        ticksGrowth += ticksBase > 0 ? reloginTicks[r] / ticksBase : 0;
-        ++bracketed;
     }
-    shownGrowth /= bracketed;
-    judgedGrowth /= bracketed;
-    ticksGrowth /= bracketed;
     bench::figure(QStringLiteral("log-in growth 1,000 -> 5,000 devices: user CPU of the relogin thread"),
                   QStringLiteral("x%1 (CPU-s of the log-ins, 1,000 and 5,000 devices in turn: %2; %3; the kernel's "
                                  "utime x%4: %5)")
@@ -280,13 +265,13 @@ int main(int argc, char **argv)
                       .arg(perRun.join(QStringLiteral(", ")))
                       .arg(sampled ? QStringLiteral("sampled every 97 us of its time")
                                    : QStringLiteral("perf could not sample it: utime"))
-                      .arg(ticksGrowth, 0, 'f', 2)
+                      .arg(bracketedGrowth(reloginTicks, 0), 0, 'f', 2)
                       .arg(perRunTicks.join(QStringLiteral(", "))),
                   QStringLiteral("<= x%1 (linear, to the %2 ms the figures are counted in; each 5,000 against the "
                                  "mean of the 1,000s on either side)")
                       .arg(devicesRatio, 0, 'f', 0)
                       .arg(step * 1000, 0, 'g', 2),
-                  bench::verdict(measured && judgedGrowth <= devicesRatio));
+                  bench::verdict(judgedGrowth >= 0 && judgedGrowth <= devicesRatio));
 
     // Log-in attempts per second through the maker's connection, log-in and log-out each.
     FakeStore store;
