@@ -4,6 +4,10 @@
 // switches, and how many CPUs the decode threads were allowed (the core packing narrows and widens that set). Sampled a
 // few times a second, it tells a round that cost more CPU per frame because its decoders were spread over more cores
 // from one whose threads waited, or whose other threads worked more.
+//
+// The census is counted in the process's CPU like the work it measures, and a whole read opens
+// three files of every thread (7 ms at 64 windows): it is read at a round's two ends only, and
+// the samples in between ask the kernel for the decode threads' CPU sets alone (decodeCpus).
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +16,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sched.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -25,6 +32,7 @@ struct TaskTimes
     int decodeThreads = 0;
     int decodeCpusLow = 0;  // the fewest CPUs a decode thread was allowed
     int decodeCpusHigh = 0; // the most
+    std::vector<pid_t> decodeTids;
 };
 
 class TaskCensus
@@ -59,11 +67,31 @@ public:
                 t.decodeCpusLow = t.decodeThreads == 0 ? cpus : std::min(t.decodeCpusLow, cpus);
                 t.decodeCpusHigh = std::max(t.decodeCpusHigh, cpus);
                 ++t.decodeThreads;
+                t.decodeTids.push_back(pid_t(task.toInt()));
             } else {
                 t.otherRanS += double(ran) / 1e9;
             }
         }
         return t;
+    }
+
+    // The fewest and the most CPUs those threads are allowed now (threads that ended are passed
+    // over; {0, 0} when none is left).
+    static std::pair<int, int> decodeCpus(const std::vector<pid_t> &tids)
+    {
+        std::pair<int, int> range{0, 0};
+        bool any = false;
+        for (pid_t tid : tids) {
+            cpu_set_t set;
+            CPU_ZERO(&set);
+            if (sched_getaffinity(tid, sizeof(set), &set) != 0)
+                continue;
+            const int cpus = CPU_COUNT(&set);
+            range = any ? std::pair<int, int>{std::min(range.first, cpus), std::max(range.second, cpus)}
+                        : std::pair<int, int>{cpus, cpus};
+            any = true;
+        }
+        return range;
     }
 
     // The thread ids of the process's threads of that name.

@@ -2,10 +2,13 @@
 // The calling thread's scheduler times from /proc/thread-self/schedstat: how long it ran on a CPU
 // and how long it waited, runnable, for one. A benchmark that measures a stall of the GUI thread
 // reads them at both ends of the stall to tell work on the GUI thread from a machine too busy
-// to run it.
+// to run it. A thread keeps the file open once it has read it: a stall meter reads it every 5 ms
+// in the process it measures, and an open, a formatted read and a close each time cost 30 us.
 
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace bench {
 
@@ -16,15 +19,19 @@ struct ThreadTimes
 
     static ThreadTimes now()
     {
+        // The file names the thread that opened it, so each thread has its own.
+        static thread_local const int fd = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
         ThreadTimes t;
-        if (FILE *f = std::fopen("/proc/thread-self/schedstat", "r")) {
-            long long ran = 0, waited = 0;
-            if (std::fscanf(f, "%lld %lld", &ran, &waited) == 2) {
-                t.ranNs = ran;
-                t.waitedNs = waited;
-            }
-            std::fclose(f);
-        }
+        char text[96];
+        const ssize_t n = fd >= 0 ? ::pread(fd, text, sizeof(text) - 1, 0) : -1;
+        if (n <= 0)
+            return t;
+        text[n] = 0;
+        char *end = nullptr;
+        const long long ran = std::strtoll(text, &end, 10);
+        const long long waited = std::strtoll(end, nullptr, 10);
+        t.ranNs = ran;
+        t.waitedNs = waited;
         return t;
     }
     ThreadTimes operator-(const ThreadTimes &o) const { return {ranNs - o.ranNs, waitedNs - o.waitedNs}; }

@@ -341,9 +341,11 @@ int main(int argc, char **argv)
             int packedLow = tasks0.decodeCpusLow, packedHigh = tasks0.decodeCpusHigh;
             while (t.elapsed() < qint64(runSeconds * 1000)) {
                 QThread::msleep(unsigned(std::min<qint64>(250, qint64(runSeconds * 1000) - t.elapsed())));
-                const bench::TaskTimes now = bench::TaskCensus::read();
-                packedLow = std::min(packedLow, now.decodeCpusLow);
-                packedHigh = std::max(packedHigh, now.decodeCpusHigh);
+                const auto [low, high] = bench::TaskCensus::decodeCpus(tasks0.decodeTids);
+                if (high > 0) {
+                    packedLow = std::min(packedLow, low);
+                    packedHigh = std::max(packedHigh, high);
+                }
             }
             const double elapsed = t.elapsed() / 1000.0;
             const double cpu = bench::cpuSeconds() - cpu0;

@@ -593,7 +593,10 @@ int main(int argc, char **argv)
                     },
                     60000))
                 std::printf("(round %d: not every cell shows video)\n", round + 1);
-            settle(1500); // warm-up
+            // Warm-up, as bench_live's: the decoders start on every core and keep to the cores their
+            // load needs about two seconds after the last window opened (VispelCorePlan). With 1.5 s
+            // the first half second of every round still ran spread over all of them.
+            settle(2500);
             const long rss1 = bench::residentKiB();
             cellSize = frames.front()->size() * frames.front()->devicePixelRatioF();
 
@@ -629,9 +632,11 @@ int main(int argc, char **argv)
             int packedLow = tasks0.decodeCpusLow, packedHigh = tasks0.decodeCpusHigh;
             QTimer census;
             QObject::connect(&census, &QTimer::timeout, [&] {
-                const bench::TaskTimes now = bench::TaskCensus::read();
-                packedLow = std::min(packedLow, now.decodeCpusLow);
-                packedHigh = std::max(packedHigh, now.decodeCpusHigh);
+                const auto [low, high] = bench::TaskCensus::decodeCpus(tasks0.decodeTids);
+                if (high > 0) {
+                    packedLow = std::min(packedLow, low);
+                    packedHigh = std::max(packedHigh, high);
+                }
             });
             census.start(1000);
             QProcess perfRound;
