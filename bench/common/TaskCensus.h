@@ -7,7 +7,7 @@
 //
 // The census is counted in the process's CPU like the work it measures, and a whole read opens
 // three files of every thread (7 ms at 64 windows): it is read at a round's two ends only, and
-// the samples in between ask the kernel for the decode threads' CPU sets alone (decodeCpus).
+// the samples in between ask the kernel for the decode threads' CPU sets alone (widenDecodeCpus).
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <sched.h>
 #include <unistd.h>
-#include <utility>
 #include <vector>
 
 namespace bench {
@@ -75,23 +74,18 @@ public:
         return t;
     }
 
-    // The fewest and the most CPUs those threads are allowed now (threads that ended are passed
-    // over; {0, 0} when none is left).
-    static std::pair<int, int> decodeCpus(const std::vector<pid_t> &tids)
+    // Widens [*low, *high] to the CPU counts those threads are allowed now (threads that ended
+    // are passed over).
+    static void widenDecodeCpus(const std::vector<pid_t> &tids, int *low, int *high)
     {
-        std::pair<int, int> range{0, 0};
-        bool any = false;
         for (pid_t tid : tids) {
             cpu_set_t set;
             CPU_ZERO(&set);
             if (sched_getaffinity(tid, sizeof(set), &set) != 0)
                 continue;
-            const int cpus = CPU_COUNT(&set);
-            range = any ? std::pair<int, int>{std::min(range.first, cpus), std::max(range.second, cpus)}
-                        : std::pair<int, int>{cpus, cpus};
-            any = true;
+            *low = std::min(*low, CPU_COUNT(&set));
+            *high = std::max(*high, CPU_COUNT(&set));
         }
-        return range;
     }
 
     // The thread ids of the process's threads of that name.

@@ -341,11 +341,7 @@ int main(int argc, char **argv)
             int packedLow = tasks0.decodeCpusLow, packedHigh = tasks0.decodeCpusHigh;
             while (t.elapsed() < qint64(runSeconds * 1000)) {
                 QThread::msleep(unsigned(std::min<qint64>(250, qint64(runSeconds * 1000) - t.elapsed())));
-                const auto [low, high] = bench::TaskCensus::decodeCpus(tasks0.decodeTids);
-                if (high > 0) {
-                    packedLow = std::min(packedLow, low);
-                    packedHigh = std::max(packedHigh, high);
-                }
+                bench::TaskCensus::widenDecodeCpus(tasks0.decodeTids, &packedLow, &packedHigh);
             }
             const double elapsed = t.elapsed() / 1000.0;
             const double cpu = bench::cpuSeconds() - cpu0;

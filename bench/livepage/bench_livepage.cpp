@@ -631,13 +631,8 @@ int main(int argc, char **argv)
             const bench::TaskTimes tasks0 = bench::TaskCensus::read();
             int packedLow = tasks0.decodeCpusLow, packedHigh = tasks0.decodeCpusHigh;
             QTimer census;
-            QObject::connect(&census, &QTimer::timeout, [&] {
-                const auto [low, high] = bench::TaskCensus::decodeCpus(tasks0.decodeTids);
-                if (high > 0) {
-                    packedLow = std::min(packedLow, low);
-                    packedHigh = std::max(packedHigh, high);
-                }
-            });
+            QObject::connect(&census, &QTimer::timeout,
+                             [&] { bench::TaskCensus::widenDecodeCpus(tasks0.decodeTids, &packedLow, &packedHigh); });
             census.start(1000);
             QProcess perfRound;
             if (const QString dir = qEnvironmentVariable("KV_LIVEPAGE_PERF_ROUNDS"); !dir.isEmpty()) {
