@@ -5,14 +5,26 @@
 
 #include "TextCodec.h"
 
+namespace {
+// The running executable's folder, empty when it cannot be read. It does not change while the
+// process runs, so the link is read once (the log-in log asks for the folder on every line).
+const QString &executableFolder()
+{
+    static const QString folder = [] {
+        const QFileInfo exe(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
+        return exe.filePath().isEmpty() ? QString() : QDir::cleanPath(exe.absolutePath());
+    }();
+    return folder;
+}
+} // namespace
+
 QString programFolder()
 {
     const QString home = qEnvironmentVariable("LUNVIK_HOME");
     if (!home.isEmpty())
         return QDir::cleanPath(QDir(home).absolutePath());
-    const QFileInfo exe(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
-    if (!exe.filePath().isEmpty())
-        return QDir::cleanPath(exe.absolutePath());
+    if (!executableFolder().isEmpty())
+        return executableFolder();
     return QDir::cleanPath(QDir::currentPath());
 }
 

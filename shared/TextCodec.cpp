@@ -38,6 +38,24 @@ size_t gbkBoundary(const char *bytes, size_t total, size_t limit)
     return i;
 }
 
+// GBK keeps the ASCII range as it is: text wholly in it needs no converter (making one opens
+// the ICU converter by name, a cost every device log-in paid twice).
+bool isAscii(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+bool isAscii(const char *bytes, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        if (uint8_t(bytes[i]) >= 0x80)
+            return false;
+    return true;
+}
+
 size_t copyBytes(char *dst, size_t fieldSize, const char *src, size_t count)
 {
     std::memcpy(dst, src, count);
@@ -48,6 +66,8 @@ size_t copyBytes(char *dst, size_t fieldSize, const char *src, size_t count)
 
 QByteArray toDeviceText(const QString &text)
 {
+    if (isAscii(text))
+        return text.toLatin1();
     QStringEncoder encoder("GBK", QStringConverter::Flag::Default);
     if (!encoder.isValid())
         return text.toUtf8();
@@ -57,6 +77,8 @@ QByteArray toDeviceText(const QString &text)
 QString fromDeviceText(const char *text, size_t maxLen)
 {
     const size_t n = boundedLength(text, maxLen);
+    if (isAscii(text, n))
+        return QString::fromLatin1(text, qsizetype(n));
     QStringDecoder decoder("GBK", QStringConverter::Flag::Default);
     if (!decoder.isValid())
         return QString::fromUtf8(text, qsizetype(n));

@@ -19,6 +19,10 @@ private slots:
         QCOMPARE(fromDeviceText(field, sizeof(field)), QString::fromUtf8("中a"));
         QCOMPARE(fromDeviceText(field, 2), QString::fromUtf8("中"));
         QCOMPARE(fromDeviceText("abcdef", 3), QStringLiteral("abc"));
+        // Plain ASCII passes as it is; a character past it anywhere still goes through GBK.
+        QCOMPARE(toDeviceText(QStringLiteral("admin")), QByteArray("admin"));
+        QCOMPARE(toDeviceText(QString::fromUtf8("ch1 中")), QByteArray("ch1 \xD6\xD0"));
+        QCOMPARE(fromDeviceText("ch1 \xD6\xD0", 6), QString::fromUtf8("ch1 中"));
         QCOMPARE(fromDeviceText(nullptr, 5), QString());
         QCOMPARE(fromLocalField("\xE4\xB8\xAD"
                                 "b\0c",
